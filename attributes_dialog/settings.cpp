@@ -1,0 +1,254 @@
+#include "settings.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+QFont msSansSerif(qreal points, bool bold = false)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Why a box's text cannot become a 16-bit whole number, or nothing when it can.
+// The range is told apart from garbage so the user knows what to fix.
+std::optional<std::string> conversionProblem(const std::string& text)
+{
+    if (ultimate::toInt16(text))
+        return std::nullopt;
+    const std::string quoted = "\"" + text + "\"";
+    bool isNumber = false;
+    const double value = QString::fromStdString(text).toDouble(&isNumber);
+    if (isNumber && std::isfinite(value) && !ultimate::toInt16(value))
+        return quoted + " is outside -32768 to 32767.";
+    return quoted + " is not a number.";
+}
+
+// The jersey list's way of writing a number: a blank in place of the sign
+// when it is 0 or more.
+QString jerseyText(std::int16_t jersey)
+{
+    return jersey < 0 ? QString::number(jersey) : QStringLiteral(" ") + QString::number(jersey);
+}
+
+} // namespace
+
+Settings::Settings(ultimate::Roster& roster, std::function<std::string(int)> picName,
+                   ultimate::UserQuestions& questions, QWidget* parent)
+    : QDialog(parent), roster_(roster), picName_(std::move(picName)), questions_(questions)
+{
+    setWindowTitle(QStringLiteral("Change Settings"));
+    setFont(msSansSerif(8.25));
+    setModal(false);
+    // The main window makes a fresh dialog at every opening.
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(414, 421);
+    buildControls();
+    setFocusOrder();
+    fillJerseyList();
+    comboJer->setFocus();
+}
+
+void Settings::buildControls()
+{
+    const auto label = [this](const char* text, int left, int top, const QFont& font) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(font);
+        l->move(left, top);
+        l->adjustSize();
+        return l;
+    };
+    const auto box = [this](int left, int top, int width) {
+        auto* b = new QLineEdit(this);
+        b->setFont(msSansSerif(9.75));
+        b->setGeometry(left, top, width, 25);
+        return b;
+    };
+    const auto button = [this](const char* caption, int left, int top, int width) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setFont(msSansSerif(9.75));
+        b->setGeometry(left, top, width, 25);
+        // Enter in a text box must press nothing.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        return b;
+    };
+    const QFont normal = msSansSerif(9.75);
+    const QFont small = msSansSerif(8.25);
+    const QFont smallBold = msSansSerif(8.25, true);
+
+    Label1 = label("Enter player jersey number:", 32, 24, msSansSerif(12));
+    comboJer = new QComboBox(this);
+    comboJer->setFont(normal);
+    comboJer->setGeometry(240, 24, 73, 24);
+    comboJer->setEditable(true);
+    // Enter looks the number up; it must neither add it to the list nor
+    // complete a typed number to a longer one from the list.
+    comboJer->setInsertPolicy(QComboBox::NoInsert);
+    comboJer->setCompleter(nullptr);
+    comboJer->installEventFilter(this);
+    Load = button("Load", 328, 24, 49);
+    lblScale = label("All entries must be between 0 (worst) and 20 (best)", 56, 64, smallBold);
+    lblPlName = label("Player Name:", 56, 104, normal);
+    txtPlName = box(160, 96, 121);
+    lblOneWord = label("(One word only)", 304, 104, small);
+    lblPlSpeed = label("Player Speed:", 48, 144, normal);
+    txtPlSpeed = box(160, 136, 41);
+    lblThrDis = label("Throwing Distance:", 24, 184, normal);
+    txtThrDis = box(160, 176, 41);
+    lblThrAcc = label("Throwing Accuracy:", 24, 224, normal);
+    txtThrAcc = box(160, 216, 41);
+    lblRea = label("Reaction Time:", 48, 264, normal);
+    txtRea = box(160, 256, 41);
+    lblHands = label("Hands:", 96, 304, normal);
+    txtHands = box(160, 296, 41);
+    playerPic = new QLabel(this);
+    playerPic->setGeometry(224, 136, 161, 185);
+    playerPic->setScaledContents(true);
+    lblWarning = label("WARNING:  After changes are applied, they cannot be cleared!", 24, 344, smallBold);
+    cmdCancel = button("&Clear Changes", 16, 376, 121);
+    cmdApply = button("&Apply Changes", 144, 376, 121);
+    cmdDone = button("&DONE", 336, 376, 57);
+
+    connect(Load, &QPushButton::clicked, this, &Settings::Load_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &Settings::cmdCancel_Click);
+    connect(cmdApply, &QPushButton::clicked, this, &Settings::cmdApply_Click);
+    connect(cmdDone, &QPushButton::clicked, this, &Settings::cmdDone_Click);
+}
+
+void Settings::setFocusOrder()
+{
+    const std::array<QWidget*, 11> order{comboJer,  Load,    txtPlName, txtPlSpeed, txtThrDis, txtThrAcc,
+                                         txtRea,    txtHands, cmdCancel, cmdApply,   cmdDone};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Settings::fillJerseyList()
+{
+    for (int i = 0; i < ultimate::kPlayers; ++i)
+        comboJer->addItem(jerseyText(roster_.getJer(i)));
+    // Adding to an editable combo box puts the first entry into its text.
+    comboJer->setCurrentIndex(-1);
+    comboJer->clearEditText();
+}
+
+void Settings::Load_Click()
+{
+    const std::string text = comboJer->currentText().toStdString();
+    if (text.empty()) {
+        questions_.inform("Please enter jersey number of player");
+        return;
+    }
+    if (const auto problem = conversionProblem(text)) {
+        questions_.inform("Jersey number: " + *problem);
+        return;
+    }
+    const std::optional<int> found = whichPl(*ultimate::toInt16(text));
+    plShown = static_cast<std::int16_t>(found.value_or(0));
+    if (plFound)
+        fillInfo(plShown);
+}
+
+std::optional<int> Settings::whichPl(std::int16_t j)
+{
+    int i = 0;
+    while (i < ultimate::kPlayers && roster_.getJer(i) != j)
+        ++i;
+    plFound = i < ultimate::kPlayers;
+    if (plFound)
+        return i;
+    questions_.inform("No one has that Jersey Number!  Please try again.");
+    return std::nullopt;
+}
+
+void Settings::fillInfo(int pl)
+{
+    txtPlName->setText(QString::fromStdString(roster_.getNam(pl)));
+    txtPlSpeed->setText(QString::number(roster_.getSpe(pl)));
+    txtThrDis->setText(QString::number(roster_.getDis(pl)));
+    txtThrAcc->setText(QString::number(roster_.getAcc(pl)));
+    txtRea->setText(QString::number(roster_.getRea(pl)));
+    txtHands->setText(QString::number(roster_.getHan(pl)));
+    QPixmap picture;
+    if (picture.load(QString::fromStdString(picName_(pl))))
+        playerPic->setPixmap(picture);
+    else
+        playerPic->clear();
+}
+
+std::optional<std::string> Settings::badRatingBox() const
+{
+    const std::array<std::pair<const char*, const QLineEdit*>, 5> boxes{{
+        {"Player Speed", txtPlSpeed},
+        {"Throwing Distance", txtThrDis},
+        {"Throwing Accuracy", txtThrAcc},
+        {"Reaction Time", txtRea},
+        {"Hands", txtHands},
+    }};
+    for (const auto& [name, box] : boxes) {
+        if (auto problem = conversionProblem(box->text().toStdString()))
+            return std::string(name) + ": " + *problem;
+    }
+    return std::nullopt;
+}
+
+void Settings::cmdApply_Click()
+{
+    if (!plFound)
+        return;
+    // Every box is checked before anything is stored, so a bad box never
+    // leaves the player half edited.
+    if (const auto problem = badRatingBox()) {
+        questions_.inform(*problem);
+        return;
+    }
+    roster_.setNam(plShown, txtPlName->text().toStdString());
+    roster_.setSpe(plShown, txtPlSpeed->text().toStdString());
+    roster_.setDis(plShown, txtThrDis->text().toStdString());
+    roster_.setAcc(plShown, txtThrAcc->text().toStdString());
+    roster_.setRea(plShown, txtRea->text().toStdString());
+    roster_.setHan(plShown, txtHands->text().toStdString());
+    fillInfo(plShown);
+}
+
+void Settings::cmdCancel_Click()
+{
+    if (plFound)
+        fillInfo(plShown);
+}
+
+void Settings::cmdDone_Click()
+{
+    hide();
+    close();
+}
+
+void Settings::reject()
+{
+    cmdDone->click();
+}
+
+bool Settings::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == comboJer && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Load_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

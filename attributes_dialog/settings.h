@@ -1,0 +1,84 @@
+#pragma once
+// "Change Settings": shows one player at a time, found by jersey number, and
+// writes edited values straight into the roster of the running match.
+//
+//   auto* dlg = new Settings(roster, picName, questions, mainWindow);
+//   dlg->show();                            // modeless; deletes itself when closed
+//   dlg->comboJer->setEditText(" 7");       // as the jersey list writes it
+//   dlg->Load_Click();                      // loads the lowest index wearing 7
+
+#include "platform.h"
+#include "roster.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class Settings : public QDialog {
+    Q_OBJECT
+
+public:
+    Settings(ultimate::Roster& roster, std::function<std::string(int)> picName,
+             ultimate::UserQuestions& questions, QWidget* parent = nullptr);
+
+    // The lookup: reads the jersey box and loads the player who wears it.
+    void Load_Click();
+    // The lowest player index wearing jersey j; sets plFound.
+    std::optional<int> whichPl(std::int16_t j);
+    // Fills the six boxes and the picture from the roster.
+    void fillInfo(int pl);
+
+    bool plFound = false;
+    std::int16_t plShown = 0;
+
+    QLabel* Label1;
+    QComboBox* comboJer;
+    QPushButton* Load;
+    QLabel* lblScale;
+    QLabel* lblPlName;
+    QLineEdit* txtPlName;
+    QLabel* lblOneWord;
+    QLabel* lblPlSpeed;
+    QLineEdit* txtPlSpeed;
+    QLabel* lblThrDis;
+    QLineEdit* txtThrDis;
+    QLabel* lblThrAcc;
+    QLineEdit* txtThrAcc;
+    QLabel* lblRea;
+    QLineEdit* txtRea;
+    QLabel* lblHands;
+    QLineEdit* txtHands;
+    QLabel* playerPic;
+    QLabel* lblWarning;
+    QPushButton* cmdCancel;
+    QPushButton* cmdApply;
+    QPushButton* cmdDone;
+
+    // Esc and the close box both end up here, so they close like "&DONE".
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void setFocusOrder();
+    void fillJerseyList();
+    void cmdApply_Click();
+    void cmdCancel_Click();
+    void cmdDone_Click();
+    // The first rating box whose text cannot be stored, described for the user.
+    std::optional<std::string> badRatingBox() const;
+
+    ultimate::Roster& roster_;
+    std::function<std::string(int)> picName_;
+    ultimate::UserQuestions& questions_;
+};

@@ -1,0 +1,149 @@
+#include "field_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ultimate {
+
+namespace {
+
+constexpr int kBorder = 2;
+
+QPoint pixel(double left, double top)
+{
+    return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
+}
+
+} // namespace
+
+FieldView::FieldView(const Match& match, const QtPictures& pictures, QWidget* parent)
+    : QFrame(parent),
+      match_(match),
+      pictures_(pictures),
+      field_(":/field.bmp"),
+      jerseyFont_(jerseyFont()),
+      announcerFont_(announcerFont())
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kBorder);
+    setFixedSize(900 + 2 * kBorder, 500 + 2 * kBorder);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QFont FieldView::jerseyFont()
+{
+    QFont font("Franklin Gothic Heavy");
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont FieldView::announcerFont()
+{
+    QFont font("Tahoma");
+    font.setPointSizeF(12);
+    font.setBold(true);
+    return font;
+}
+
+std::vector<FieldView::Element> FieldView::elements() const
+{
+    std::vector<Element> all;
+    for (int i = 0; i < match_.createdPlayers; ++i) {
+        all.push_back({&match_.player[i], nullptr, false});
+        all.push_back({nullptr, &match_.jerseyNum[i], false});
+    }
+    all.push_back({&match_.disc, nullptr, false});
+    all.push_back({nullptr, &match_.Announcer, true});
+    return all;
+}
+
+QRect FieldView::labelRect(const FieldLabel& label, bool announcer) const
+{
+    const QFontMetrics metrics(announcer ? announcerFont_ : jerseyFont_);
+    const QSize size(metrics.horizontalAdvance(QString::fromStdString(label.text)), metrics.height());
+    return {pixel(label.left, label.top) + QPoint(kBorder, kBorder), size};
+}
+
+FieldView::Drawn FieldView::drawnNow(const Element& e) const
+{
+    if (e.picture != nullptr) {
+        const FieldPicture& p = *e.picture;
+        return {QRect(pixel(p.left, p.top) + QPoint(kBorder, kBorder), QSize(p.width, p.height)), p.z, p.visible,
+                false, p.file};
+    }
+    const FieldLabel& l = *e.label;
+    return {labelRect(l, e.announcer), l.z, l.visible, l.black, l.text};
+}
+
+void FieldView::sync()
+{
+    const std::vector<Element> all = elements();
+    drawn_.resize(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Drawn now = drawnNow(all[i]);
+        Drawn& before = drawn_[i];
+        if (now.rect == before.rect && now.z == before.z && now.visible == before.visible &&
+            now.black == before.black && now.content == before.content)
+            continue;
+        if (before.visible)
+            update(before.rect);
+        if (now.visible)
+            update(now.rect);
+        before = now;
+    }
+}
+
+void FieldView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawPixmap(kBorder, kBorder, field_);
+
+    std::vector<Element> all = elements();
+    const auto z = [](const Element& e) { return e.picture != nullptr ? e.picture->z : e.label->z; };
+    std::sort(all.begin(), all.end(), [&](const Element& a, const Element& b) { return z(a) < z(b); });
+    for (const Element& e : all) {
+        const Drawn d = drawnNow(e);
+        if (!d.visible || !event->region().intersects(d.rect))
+            continue;
+        if (e.picture != nullptr) {
+            painter.drawPixmap(d.rect.topLeft(), pictures_.pixmap(e.picture->file));
+        } else {
+            painter.setFont(e.announcer ? announcerFont_ : jerseyFont_);
+            const QColor colour = e.announcer ? palette().color(QPalette::WindowText)
+                                  : e.label->black ? QColor(Qt::black)
+                                                   : palette().color(QPalette::Highlight);
+            painter.setPen(colour);
+            painter.drawText(d.rect, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(e.label->text));
+        }
+    }
+    drawFrame(&painter);
+}
+
+int FieldView::playerAt(QPointF point) const
+{
+    int found = -1;
+    std::uint64_t frontmost = 0;
+    for (int i = 0; i < match_.createdPlayers; ++i) {
+        const FieldPicture& p = match_.player[i];
+        const QRectF rect(p.left, p.top, p.width, p.height);
+        if (p.visible && rect.contains(point) && (found == -1 || p.z > frontmost)) {
+            found = i;
+            frontmost = p.z;
+        }
+    }
+    return found;
+}
+
+void FieldView::mousePressEvent(QMouseEvent* event)
+{
+    const int index = playerAt(event->position() - QPointF(kBorder, kBorder));
+    if (index != -1 && event->button() == Qt::LeftButton)
+        emit playerClicked(index);
+    QFrame::mousePressEvent(event);
+}
+
+} // namespace ultimate

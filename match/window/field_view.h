@@ -1,0 +1,65 @@
+#pragma once
+// The field: the field picture inside a sunken border, then every picture and
+// label of the match in its front-to-back order. It paints only what the
+// match holds and repaints only what changed since the last sync().
+
+#include "match.h"
+#include "qt_platform.h"
+
+#include <QFrame>
+#include <QPixmap>
+
+#include <vector>
+
+namespace ultimate {
+
+class FieldView : public QFrame {
+    Q_OBJECT
+public:
+    FieldView(const Match& match, const QtPictures& pictures, QWidget* parent = nullptr);
+
+    // Schedules a repaint of every element that moved, changed or was shown
+    // or hidden since the last call.
+    void sync();
+
+    // The index of the frontmost player picture under a point of the drawing
+    // area, or -1.
+    int playerAt(QPointF point) const;
+
+    static QFont jerseyFont();
+    static QFont announcerFont();
+
+signals:
+    void playerClicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // What one element looked like when it was last scheduled for painting.
+    struct Drawn {
+        QRect rect;
+        std::uint64_t z = 0;
+        bool visible = false;
+        bool black = false;
+        std::string content;
+    };
+    struct Element {
+        const FieldPicture* picture = nullptr;
+        const FieldLabel* label = nullptr;
+        bool announcer = false;
+    };
+    std::vector<Element> elements() const;
+    Drawn drawnNow(const Element& e) const;
+    QRect labelRect(const FieldLabel& label, bool announcer) const;
+
+    const Match& match_;
+    const QtPictures& pictures_;
+    QPixmap field_;
+    QFont jerseyFont_;
+    QFont announcerFont_;
+    std::vector<Drawn> drawn_;
+};
+
+} // namespace ultimate
