@@ -23,8 +23,8 @@ OUTLINE = (15, 15, 15)
 # ---------------------------------------------------------------- field
 
 # White rectangles of the field picture as (x0, y0, x1, y1), both ends
-# included. The match's goal and out-of-bounds tests are tuned to exactly
-# these pixels, so nothing else may be drawn on the field.
+# included. The match's lines, kept in units, sit on exactly these pixels
+# and a test checks every pixel, so nothing else may be drawn here.
 FIELD_LINES = (
     (0, 100, 899, 102),    # top sideline
     (0, 400, 899, 402),    # bottom sideline
@@ -62,10 +62,6 @@ def blob(draw, cx, cy, rx, ry, scale, fill=0):
                   (cx + rx) * scale, (cy + ry) * scale), fill=fill)
 
 
-def poly(draw, points, scale, fill=0):
-    draw.polygon([(x * scale, y * scale) for x, y in points], fill=fill)
-
-
 # ----------------------------------------------------------------- icon
 
 def thrower(draw, s):
@@ -96,9 +92,10 @@ def make_icon():
 # ----------------------------------------------------------------- logo
 
 class Pose:
-    """Places a figure drawn in its own frame (x toward the hands, y down,
-    body level, hands at HANDS) so that its hands reach a point of the
-    logo, turned by a slope and optionally mirrored left to right."""
+    """Maps a figure drawn lying level in its own frame (x toward the
+    hands, y down) into the logo: turned by `degrees`, moved so that its
+    hands (HANDS in its frame) land on (hand_x, hand_y), then optionally
+    mirrored left to right."""
 
     HANDS = (44.0, -9.0)
 
@@ -258,7 +255,7 @@ RUNNER = grid("""
 
 TEAMS = {
     # file prefix: jersey, jersey shade, shorts
-    "Vos": ((55, 110, 230), (32, 70, 170), (20, 30, 90)),
+    "Vos": ((70, 130, 240), (40, 85, 190), (20, 30, 90)),
     "Bre": ((210, 38, 38), (150, 22, 28), (90, 12, 22)),
 }
 

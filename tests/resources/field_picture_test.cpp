@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -112,15 +113,12 @@ bool anyOpaque(const QImage& img, int x0, int x1, int y0, int y1)
 // the other side must stay clear, or the picture faces the wrong way.
 void expectHandAtDiscPoint(const QImage& img, Hand hand)
 {
+    if (hand == Hand::none)
+        return;
     const bool rightSide = anyOpaque(img, 26, 32, 11, 15);
     const bool leftSide = anyOpaque(img, 0, 6, 11, 15);
-    if (hand == Hand::right) {
-        EXPECT_TRUE(rightSide);
-        EXPECT_FALSE(leftSide);
-    } else if (hand == Hand::left) {
-        EXPECT_TRUE(leftSide);
-        EXPECT_FALSE(rightSide);
-    }
+    EXPECT_EQ(rightSide, hand == Hand::right);
+    EXPECT_EQ(leftSide, hand == Hand::left);
 }
 
 TEST(PictureFiles, LoadWithTheirSizesGroundsAndFacing)
@@ -130,10 +128,11 @@ TEST(PictureFiles, LoadWithTheirSizesGroundsAndFacing)
         const QImage img(sourcePath(c.path));
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), QSize(c.width, c.height));
-        if (c.transparentGround)
+        if (c.transparentGround) {
             EXPECT_EQ(img.pixelColor(0, 0).alpha(), 0);
-        else
+        } else {
             EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 255));
+        }
         expectHandAtDiscPoint(img, c.hand);
     }
 }
@@ -147,8 +146,9 @@ TEST(PictureFiles, IconHasAtMostSixteenColours)
         for (int x = 0; x < icon.width(); ++x)
             colours.insert(icon.pixel(x, y));
     EXPECT_LE(colours.size(), 16u);
-    if (icon.format() == QImage::Format_Indexed8)
+    if (icon.format() == QImage::Format_Indexed8) {
         EXPECT_LE(icon.colorCount(), 16);
+    }
 }
 
 } // namespace
