@@ -1,5 +1,6 @@
 #include "field_view.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,6 +38,9 @@ QFont FieldView::jerseyFont()
 {
     QFont font("Franklin Gothic Heavy");
     font.setPointSizeF(8.25);
+    // The face is a heavy one; where it stands in for it, bold comes closest.
+    if (QFontInfo(font).family() != "Franklin Gothic Heavy")
+        font.setBold(true);
     return font;
 }
 

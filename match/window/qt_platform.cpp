@@ -80,7 +80,7 @@ void installFontSubstitutes()
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Tahoma", "Liberation Sans");
-    QFont::insertSubstitution("Franklin Gothic Heavy", "Liberation Sans Narrow");
+    QFont::insertSubstitution("Franklin Gothic Heavy", "Liberation Sans");
 }
 
 } // namespace ultimate
