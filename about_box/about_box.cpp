@@ -48,17 +48,17 @@ void AboutBox::buildControls()
     lblNameOfProgram->setWordWrap(true);
     lblNameOfProgram->setGeometry(256, 40, 182, lblNameOfProgram->heightForWidth(182));
 
-    const auto line = [this](const QString& text, int left, int top, qreal points) {
+    const auto line = [this](const QString& text, QPoint place, qreal points) {
         auto* l = new QLabel(text, Frame1);
         l->setFont(arial(points));
-        l->move(left, top);
+        l->move(place);
         l->adjustSize();
         return l;
     };
-    lblByline = line(QStringLiteral("by the Quellmark development team"), 312, 144, 8.25);
-    lblPlace = line(QStringLiteral("Vossick University"), 312, 160, 8.25);
-    lblDate = line(QStringLiteral("Spring 2000"), 312, 176, 8.25);
-    pressAnyKey = line(QStringLiteral("Press Any Key"), 200, 216, 6.75);
+    lblByline = line(QStringLiteral("by the Quellmark team"), {312, 144}, 8.25);
+    lblPlace = line(QStringLiteral("Vossick University"), {312, 160}, 8.25);
+    lblDate = line(QStringLiteral("Spring 2000"), {312, 176}, 8.25);
+    pressAnyKey = line(QStringLiteral("Press Any Key"), {200, 216}, 6.75);
 }
 
 void AboutBox::showEvent(QShowEvent* event)

@@ -4,6 +4,8 @@
 
 #include "settings.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -99,6 +101,16 @@ protected:
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, text);
+    }
+
+    // Alt+letter presses its button the way a click on screen looks: down at
+    // once, released and clicked a moment later.
+    static void pressAlt(Qt::Key letter, QAbstractButton* button)
+    {
+        const QPointer<QAbstractButton> pressed = button;
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+        EXPECT_TRUE(pressed->isDown()) << "Alt+letter did not reach " << pressed->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pressed.isNull() || !pressed->isDown(); }));
     }
 
     void lookUp(const QString& typed)
@@ -244,9 +256,9 @@ TEST_F(SettingsDialog, NumberNobodyWearsUnloadsButKeepsShowingTheOldPlayer)
 
     const Roster before = roster;
     retype(dlg->txtPlSpeed, "1");
-    QTest::keyClick(dlg->txtPlSpeed, Qt::Key_A, Qt::AltModifier);
+    pressAlt(Qt::Key_A, dlg->cmdApply);
     EXPECT_TRUE(sameRoster(roster, before));
-    QTest::keyClick(dlg->txtPlSpeed, Qt::Key_C, Qt::AltModifier);
+    pressAlt(Qt::Key_C, dlg->cmdCancel);
     EXPECT_EQ(dlg->txtPlSpeed->text(), "1");
 }
 
@@ -280,7 +292,7 @@ TEST_F(SettingsDialog, ApplyStoresRoundedValuesAndShowsThemAsStored)
     retype(dlg->txtThrAcc, "30");
     retype(dlg->txtRea, "-3");
     retype(dlg->txtHands, " 7 ");
-    QTest::keyClick(dlg->txtHands, Qt::Key_A, Qt::AltModifier);
+    pressAlt(Qt::Key_A, dlg->cmdApply);
 
     EXPECT_TRUE(questions.informed.empty());
     EXPECT_EQ(roster.getNam(4), "Rory Quill");
@@ -336,7 +348,7 @@ TEST_F(SettingsDialog, ClearBringsBackTheStoredValues)
 {
     open();
     retype(dlg->txtPlName, "x");
-    QTest::keyClick(dlg->txtPlName, Qt::Key_C, Qt::AltModifier);
+    pressAlt(Qt::Key_C, dlg->cmdCancel);
     EXPECT_EQ(dlg->txtPlName->text(), "x") << "nothing loaded, nothing to bring back";
 
     lookUp("5");
@@ -352,7 +364,7 @@ TEST_F(SettingsDialog, ClosingDiscardsItAndAFreshDialogStartsEmpty)
 {
     const std::vector<std::pair<const char*, void (*)(Settings&)>> ways{
         {"Esc", [](Settings& d) { QTest::keyClick(d.txtPlSpeed, Qt::Key_Escape); }},
-        {"Alt+D", [](Settings& d) { QTest::keyClick(d.txtPlSpeed, Qt::Key_D, Qt::AltModifier); }},
+        {"Alt+D", [](Settings& d) { pressAlt(Qt::Key_D, d.cmdDone); }},
         {"DONE", [](Settings& d) { QTest::mouseClick(d.cmdDone, Qt::LeftButton); }},
         {"close box", [](Settings& d) { d.close(); }},
     };
