@@ -35,14 +35,12 @@ std::optional<std::string> conversionProblem(const std::string& text)
     return quoted + " is not a number.";
 }
 
-// The jersey list's way of writing a number: a blank in place of the sign
-// when it is 0 or more.
-QString jerseyText(std::int16_t jersey)
+} // namespace
+
+QString Settings::jerseyText(std::int16_t jersey)
 {
     return jersey < 0 ? QString::number(jersey) : QStringLiteral(" ") + QString::number(jersey);
 }
-
-} // namespace
 
 Settings::Settings(ultimate::Roster& roster, std::function<std::string(int)> picName,
                    ultimate::UserQuestions& questions, QWidget* parent)

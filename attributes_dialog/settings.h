@@ -29,6 +29,10 @@ public:
     Settings(ultimate::Roster& roster, std::function<std::string(int)> picName,
              ultimate::UserQuestions& questions, QWidget* parent = nullptr);
 
+    // A jersey number as the list writes it: a blank in place of the sign
+    // when it is 0 or more (" 7", "-3").
+    static QString jerseyText(std::int16_t jersey);
+
     // The lookup: reads the jersey box and loads the player who wears it.
     void Load_Click();
     // The lowest player index wearing jersey j; sets plFound.

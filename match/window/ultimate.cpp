@@ -10,12 +10,6 @@ namespace ultimate {
 
 namespace {
 
-// A jersey number as the dialog's list writes it: " 7", "-3".
-QString jerseyText(std::int16_t jersey)
-{
-    return (jersey >= 0 ? QString(" ") : QString()) + QString::number(jersey);
-}
-
 QFont fieldFont()
 {
     QFont font("Times New Roman");
@@ -129,7 +123,7 @@ void Ultimate::gameExit_Click()
 void Ultimate::player_Click(int index)
 {
     attributes_Click();
-    settings_->comboJer->setEditText(jerseyText(match_.roster.getJer(index)));
+    settings_->comboJer->setEditText(Settings::jerseyText(match_.roster.getJer(index)));
     settings_->Load_Click();
 }
 
