@@ -83,6 +83,12 @@ struct RosterCase {
     std::function<std::string(std::uint64_t seed)> roster;
 };
 
+// Test names and failure messages show the roster by its name.
+void PrintTo(const RosterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 RosterCase fixed(const std::string& name, const std::string& text)
 {
     return {name, [text](std::uint64_t) { return text; }};
