@@ -4,10 +4,12 @@
 #include "ultimate.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,6 +105,41 @@ TEST_F(WindowTest, ClickOnAPlayerOpensTheDialogWithHimLoaded)
     // Opening it again from the menu keeps what it shows.
     window->attributes->trigger();
     EXPECT_EQ(window->settings()->plShown, 9);
+}
+
+TEST(WindowRoster, ClickOnAPlayerWhoseNumberALowerIndexWearsLoadsTheLowerIndex)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"disc9.gif", "plVosa.gif", "plVosb.gif", "plBrea.gif", "plBreb.gif"})
+        ASSERT_TRUE(QFile::copy(QString(ULTIMATE_DATA_DIR) + "/" + name, dir.filePath(name)));
+    std::vector<std::array<int, 6>> records;
+    for (int i = 0; i < kPlayers; ++i)
+        records.push_back({i == 12 ? 3 : i + 1, 10, 10, 10, 10, 10});  // players 2 and 12 wear 3
+    QFile roster(dir.filePath("players.txt"));
+    ASSERT_TRUE(roster.open(QIODevice::WriteOnly));
+    roster.write(sim::rosterFile(records).c_str());
+    roster.close();
+    QDir::setCurrent(dir.path());
+
+    auto random = std::make_unique<sim::ScriptedRandom>();
+    random->fallback(0.2);
+    Ultimate window(std::move(random));
+    window.show();
+    window.player_Click(12);
+    ASSERT_NE(window.settings(), nullptr);
+    EXPECT_EQ(window.settings()->comboJer->currentText(), " 3");
+    EXPECT_EQ(window.settings()->plShown, 2);
+    EXPECT_EQ(window.settings()->txtPlName->text(), "Player3");
+}
+
+TEST_F(WindowTest, TheMatchRunsOnWhileTheAboutBoxIsShown)
+{
+    window->show();
+    window->gameAbout->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->windowTitle().isEmpty(); }, 5000));
+    EXPECT_TRUE(window->aboutBox()->isVisible());
+    EXPECT_TRUE(window->windowTitle().endsWith("GAME TIME:     1:00"));
+    EXPECT_FALSE(m().pullPending);  // the first players' tick pulled
 }
 
 TEST_F(WindowTest, ClickOnTheFieldOutsideThePicturesOpensNothing)
