@@ -25,8 +25,8 @@ FieldView::FieldView(const Match& match, const QtPictures& pictures, QWidget* pa
       match_(match),
       pictures_(pictures),
       field_(":/field.bmp"),
-      jerseyFont_(jerseyFont()),
-      announcerFont_(announcerFont())
+      jersey_(jerseyFont()),
+      announcer_(announcerFont())
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
@@ -64,11 +64,18 @@ std::vector<FieldView::Element> FieldView::elements() const
     return all;
 }
 
+int FieldView::LabelFont::width(const std::string& text) const
+{
+    auto it = widths.find(text);
+    if (it == widths.end())
+        it = widths.emplace(text, metrics.horizontalAdvance(QString::fromStdString(text))).first;
+    return it->second;
+}
+
 QRect FieldView::labelRect(const FieldLabel& label, bool announcer) const
 {
-    const QFontMetrics metrics(announcer ? announcerFont_ : jerseyFont_);
-    const QSize size(metrics.horizontalAdvance(QString::fromStdString(label.text)), metrics.height());
-    return {pixel(label.left, label.top) + QPoint(kBorder, kBorder), size};
+    const LabelFont& f = announcer ? announcer_ : jersey_;
+    return {pixel(label.left, label.top) + QPoint(kBorder, kBorder), QSize(f.width(label.text), f.metrics.height())};
 }
 
 FieldView::Drawn FieldView::drawnNow(const Element& e) const
@@ -103,8 +110,13 @@ void FieldView::sync()
 void FieldView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawPixmap(kBorder, kBorder, field_);
+    // Only the field under the changed places is drawn again: the whole
+    // picture, even clipped, costs more than the rest of a tick's paint.
+    const QRect drawingArea(kBorder, kBorder, field_.width(), field_.height());
+    for (const QRect& dirty : event->region()) {
+        const QRect r = dirty & drawingArea;
+        painter.drawPixmap(r, field_, r.translated(-kBorder, -kBorder));
+    }
 
     std::vector<Element> all = elements();
     const auto z = [](const Element& e) { return e.picture != nullptr ? e.picture->z : e.label->z; };
@@ -116,12 +128,13 @@ void FieldView::paintEvent(QPaintEvent* event)
         if (e.picture != nullptr) {
             painter.drawPixmap(d.rect.topLeft(), pictures_.pixmap(e.picture->file));
         } else {
-            painter.setFont(e.announcer ? announcerFont_ : jerseyFont_);
+            const LabelFont& f = e.announcer ? announcer_ : jersey_;
+            painter.setFont(f.font);
             const QColor colour = e.announcer ? palette().color(QPalette::WindowText)
                                   : e.label->black ? QColor(Qt::black)
                                                    : palette().color(QPalette::Highlight);
             painter.setPen(colour);
-            painter.drawText(d.rect, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(e.label->text));
+            painter.drawText(d.rect.topLeft() + QPoint(0, f.metrics.ascent()), QString::fromStdString(e.label->text));
         }
     }
     drawFrame(&painter);

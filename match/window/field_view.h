@@ -6,9 +6,11 @@
 #include "match.h"
 #include "qt_platform.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPixmap>
 
+#include <map>
 #include <vector>
 
 namespace ultimate {
@@ -54,11 +56,21 @@ private:
     Drawn drawnNow(const Element& e) const;
     QRect labelRect(const FieldLabel& label, bool announcer) const;
 
+    // A label's font with its measures; widths are kept per text, since the
+    // same few texts are measured at every tick.
+    struct LabelFont {
+        explicit LabelFont(const QFont& f) : font(f), metrics(f) {}
+        int width(const std::string& text) const;
+        QFont font;
+        QFontMetrics metrics;
+        mutable std::map<std::string, int> widths;
+    };
+
     const Match& match_;
     const QtPictures& pictures_;
     QPixmap field_;
-    QFont jerseyFont_;
-    QFont announcerFont_;
+    LabelFont jersey_;
+    LabelFont announcer_;
     std::vector<Drawn> drawn_;
 };
 
