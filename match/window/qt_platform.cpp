@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QMessageBox>
 
@@ -70,7 +71,9 @@ bool QtQuestions::askYesNo(const std::string& title, const std::string& text)
 
 void QtQuestions::inform(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text), QMessageBox::Ok, parent_);
+    // Over the window the user is working in, which may be the dialog.
+    QWidget* over = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : parent_;
+    QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text), QMessageBox::Ok, over);
     box.exec();
 }
 
