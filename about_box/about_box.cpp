@@ -84,8 +84,9 @@ void AboutBox::paintEvent(QPaintEvent* event)
 void AboutBox::keyPressEvent(QKeyEvent* event)
 {
     // Esc and Enter carry a character too, so they hide it rather than
-    // reaching the dialog's own reject and default-button handling.
-    if (event->text().isEmpty()) {
+    // reaching the dialog's own reject and default-button handling. Delete
+    // carries one only on some systems, and is an editing key, not a character.
+    if (event->text().isEmpty() || event->key() == Qt::Key_Delete) {
         event->ignore();
         return;
     }

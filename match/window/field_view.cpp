@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ultimate {
 
@@ -157,10 +158,17 @@ int FieldView::playerAt(QPointF point) const
 
 void FieldView::mousePressEvent(QMouseEvent* event)
 {
-    const int index = playerAt(event->position() - QPointF(kBorder, kBorder));
-    if (index != -1 && event->button() == Qt::LeftButton)
-        emit playerClicked(index);
+    pressedPlayer_ = event->button() == Qt::LeftButton ? playerAt(event->position() - QPointF(kBorder, kBorder)) : -1;
     QFrame::mousePressEvent(event);
+}
+
+void FieldView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int pressed = std::exchange(pressedPlayer_, -1);
+    if (event->button() == Qt::LeftButton && pressed != -1 &&
+        playerAt(event->position() - QPointF(kBorder, kBorder)) == pressed)
+        emit playerClicked(pressed);
+    QFrame::mouseReleaseEvent(event);
 }
 
 } // namespace ultimate

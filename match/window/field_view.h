@@ -37,6 +37,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // What one element looked like when it was last scheduled for painting.
@@ -72,6 +73,7 @@ private:
     LabelFont jersey_;
     LabelFont announcer_;
     std::vector<Drawn> drawn_;
+    int pressedPlayer_ = -1;  // a click is a press and a release on the same picture
 };
 
 } // namespace ultimate

@@ -53,7 +53,7 @@ TEST_F(AboutBoxTest, AKeyThatTypesACharacterHidesIt)
 TEST_F(AboutBoxTest, KeysWithoutACharacterLeaveItShown)
 {
     showIt();
-    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_F1, Qt::Key_Shift, Qt::Key_Control}) {
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_F1, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Delete}) {
         QTest::keyClick(box, key);
         EXPECT_TRUE(box->isVisible()) << QKeySequence(key).toString().toStdString();
     }

@@ -142,10 +142,14 @@ TEST_F(WindowTest, TheMatchRunsOnWhileTheAboutBoxIsShown)
     EXPECT_FALSE(m().pullPending);  // the first players' tick pulled
 }
 
-TEST_F(WindowTest, ClickOnTheFieldOutsideThePicturesOpensNothing)
+TEST_F(WindowTest, OnlyAPressAndReleaseOnTheSamePictureIsAClick)
 {
     window->show();
     QTest::mouseClick(window->field(), Qt::LeftButton, {}, QPoint(450, 20));
+    const FieldPicture& p = m().player[9];
+    const QPoint onHim(static_cast<int>(p.left) + 2 + 16, static_cast<int>(p.top) + 2 + 16);
+    QTest::mousePress(window->field(), Qt::LeftButton, {}, onHim);
+    QTest::mouseRelease(window->field(), Qt::LeftButton, {}, QPoint(450, 20));
     EXPECT_EQ(window->settings(), nullptr);
 }
 
