@@ -1,5 +1,6 @@
 // Contact with the disc: reach, eligibility, catches, interceptions, blocks,
 // goals, the random visiting order and taking the disc.
+#include "expectations.h"
 #include "sim_platform.h"
 
 #include <gtest/gtest.h>
@@ -251,12 +252,7 @@ TEST_F(ContactTest, FailedBlockChangesNothing)
     m().setDiscPos(152, 86);
     pushBlock(0, 4);
     m().canGetDisc(10);
-    EXPECT_EQ(random.left(), 0u);
-    EXPECT_FALSE(m().Announcer.visible);
-    EXPECT_EQ(m().possession, 0);
-    EXPECT_EQ(m().playState, 1);
-    EXPECT_TRUE(m().discFlying);
-    EXPECT_EQ(sim->discTimer.interval(), 100);
+    expectTeamZeroPassFliesOn(*sim, random);
     EXPECT_DOUBLE_EQ(m().discPos.x, 152);
     EXPECT_DOUBLE_EQ(m().discPos.y, 86);
 }

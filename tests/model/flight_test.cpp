@@ -1,5 +1,6 @@
 // The pull and the flight of a thrown disc: the pull's draws and error, one
 // flight step, landing, and throws that go out of bounds.
+#include "expectations.h"
 #include "sim_platform.h"
 
 #include <gtest/gtest.h>
@@ -364,12 +365,7 @@ TEST_F(FlightTest, StaleOutOfBoundsCodeDoesNotEndTheNextThrow)
         random.push({0, 0, 0, 0, 0, 0});
         pushContactCheck();
         m().passDisc(2);
-        EXPECT_EQ(random.left(), 0u);
-        EXPECT_FALSE(m().Announcer.visible);
-        EXPECT_EQ(m().possession, 0);
-        EXPECT_EQ(m().playState, 1);
-        EXPECT_TRUE(m().discFlying);
-        EXPECT_EQ(sim->discTimer.interval(), 100);
+        expectTeamZeroPassFliesOn(*sim, random);
         EXPECT_EQ(m().outOfBounds, 0);
         EXPECT_LT(m().discPos.x, 355);
     }
