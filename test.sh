@@ -12,4 +12,4 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DULTIMATE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+ULTIMATE_SOAK_GAMES=500 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

@@ -1,5 +1,5 @@
 // The match model on its own: one players' tick, one disc tick and one whole
-// game, on the simulated clock with the program's roster.
+// game, on the simulated clock with the program's roster and picture sizes.
 //
 // A tick changes the state it runs on, so the ticks are measured as they come
 // in continuous play: each timer's handler is wrapped and timed by itself,
@@ -12,12 +12,9 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 
 using namespace ultimate;
 using namespace ultimate::sim;
@@ -31,21 +28,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int64_t kGameLimitMs = 3LL * 3600 * 1000;
 constexpr double kGameAimMs = 1.0;
 
-const std::string& programRoster()
-{
-    static const std::string text = [] {
-        std::ifstream in(ULTIMATE_DATA_DIR "/players.txt");
-        if (!in)
-            throw std::runtime_error("cannot read " ULTIMATE_DATA_DIR "/players.txt");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
-    return text;
-}
-
 // Endless play: every game-over question is answered Yes, so a new game
 // follows at once and the ticks never run out.
 struct EndlessPlay {
-    explicit EndlessPlay(std::uint64_t seed) : random(seed), sim(random, programRoster())
+    explicit EndlessPlay(std::uint64_t seed) : random(seed), sim(random, bundledRoster(), bundledPictures())
     {
         sim.questions.whileAsking = [this] {
             sim.questions.answers.push_back(true);
@@ -136,7 +122,7 @@ void wholeGame(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         random = std::make_unique<SeededRandom>(++seed);
-        sim = std::make_unique<SimMatch>(*random, programRoster());
+        sim = std::make_unique<SimMatch>(*random, bundledRoster(), bundledPictures());
         sim->clock.afterEvent = [&](const SimTimer& t) {
             playersTicks += &t == &sim->playerTimer;
             discTicks += &t == &sim->discTimer;

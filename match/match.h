@@ -138,7 +138,7 @@ public:
 
     // The players' tick.
     int toPickUp(double x, double y) const;
-    int closestToSpot(int t, double spotX, double spotY) const;
+    int closestToSpot(int t, double spotX, double spotY, int except = -1) const;
 
     // The roster and the team names.
     Roster roster;

@@ -42,6 +42,10 @@ void Match::visit(int p)
 
     const int team = teamOf(p);
     if (team == possession) {
+        // Taking his own pass uses up that right, or a thrower whose first
+        // flight step stays within his reach would play catch with himself for ever.
+        if (p == thrower && playState == 1)
+            pickUpPlayer = -1;
         setPlayerWithDisc(p);
         if (checkIfScore(p))
             Reset();

@@ -17,7 +17,10 @@ void Match::playerTimer_Timer()
         discTimer.setEnabled(true);
         pull();
     } else if (discHolder == -1) {
-        const int a = closestToSpot(possession, throwTo.x, throwTo.y);
+        // A thrower who may not take his own pass would stand guard over it for
+        // ever; once it has lain long enough, a teammate goes instead.
+        const bool throwerGivesWay = !discFlying && stallCount >= 20 && thrower != pickUpPlayer;
+        const int a = closestToSpot(possession, throwTo.x, throwTo.y, throwerGivesWay ? thrower : -1);
         const int b = closestToSpot(other(possession), throwTo.x, throwTo.y);
         if (a != -1)
             playerMove(a, throwTo.x, throwTo.y, true);
@@ -34,7 +37,7 @@ int Match::toPickUp(double /*x*/, double y) const
     return 7 * possession + (y < 100 ? 2 : 1);
 }
 
-int Match::closestToSpot(int t, double spotX, double spotY) const
+int Match::closestToSpot(int t, double spotX, double spotY, int except) const
 {
     double best = 100000000;
     int result = -1;
@@ -42,7 +45,7 @@ int Match::closestToSpot(int t, double spotX, double spotY) const
         const double dx = plDiscX(i) - spotX;
         const double dy = plDiscY(i) - spotY;
         const double d = dx * dx + dy * dy;
-        if (d < best) {
+        if (i != except && d < best) {
             best = d;
             result = i;
         }

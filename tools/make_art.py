@@ -212,63 +212,75 @@ def make_disc():
     save_gif(indexed(DISC, colours, outline=False), DATA / "disc9.gif")
 
 
-# A running player facing right, his throwing hand held out at the disc
-# point (30, 12.5) where the game draws the disc. The jersey number lands
-# on the chest, so the head sits off to the front and the chest is plain.
-# j/J jersey and its shade, d shorts, s skin, h hair, o eye, w socks,
-# k shoes.
-RUNNER = grid("""
-.................................
-....................hhhh.........
-...................hhhhhh........
-...................hhhsos........
-...................hhsssss.......
-....................sssss........
-.....................ss..........
-..................jjjjjjj........
-................Jjjjjjjjjj.......
-...............JJjjjjjjjjjj......
-..............ss.Jjjjjjjjjjj.....
-.............ss..Jjjjjjjj..sss...
-............ss..JJjjjjjjj..ssss..
-...........ss...JJjjjjjj....sss..
-..........sss...JJjjjjjj....sss..
-..........ss....JJjjjjjj.........
-................JJjjjjjj.........
-................JJjjjjjj.........
-...............ddddddddd.........
-...............ddddddddd.........
-..............dddd..ddddd........
-.............ssss....ssss........
-............ssss......ssss.......
-...........ssss........sss.......
-..........sss...........ss.......
-.........sss............ss.......
-.......ssss.............ss.......
-....wwsss...............ss.......
-...kkww.................ww.......
-..kkkk..................ww.......
-..kkk...................wkkk.....
-...k....................kkkkk....
-.................................
-""")
+# Reach is measured on the player's picture: below 38 x 44 he cannot get at
+# every place where the disc can lie.
+PLAYER_SIZE = (40, 45)
 
+
+def runner(chest):
+    """A running player facing right as a character grid, his chest centred
+    on column `chest` and his throwing hand under a carried disc.
+
+    j shirt, d shorts and trim, s skin, h hair, o eye, w socks, k shoes.
+    """
+    s = 8
+    big = Image.new("L", tuple(n * s for n in PLAYER_SIZE), ord("."))
+    draw = ImageDraw.Draw(big)
+
+    def at(points):
+        return [(chest + dx, y) for dx, y in points]
+
+    def stroke(key, width, *points):
+        limb(draw, at(points), width, s, ord(key))
+
+    def patch(key, *corners):
+        draw.polygon([(x * s, y * s) for x, y in at(corners)], fill=ord(key))
+
+    stroke("s", 3, (-9, 10), (-14, 14), (-12, 20))                  # far arm
+    stroke("d", 4, (-7.5, 8.5), (-10, 11))
+    stroke("s", 4.2, (-6, 27), (-9, 34), (-14, 35))                 # far leg
+    stroke("w", 3.4, (-14, 35), (-16.5, 35.5))
+    stroke("k", 3, (-18.5, 35.5), (-19.5, 39.5))
+    stroke("s", 4.2, (1, 26), (6, 32), (4.5, 37))                   # near leg
+    stroke("w", 3.4, (4.2, 38), (3.8, 40.5))
+    stroke("k", 3, (3.5, 42.5), (8, 42.5))
+    stroke("d", 6.5, (-4.5, 23), (-6.5, 28))                        # shorts
+    stroke("d", 6.5, (0.5, 23), (3, 27.5))
+    limb(draw, [(chest + 7, 10), (chest + 9.5, 15), (38, 16)], 3, s, ord("s"))
+    stroke("d", 4, (6.5, 8.5), (8, 11))
+    patch("j", (-6, 6), (6, 6), (8, 8), (8, 18), (5, 22), (-7, 22), (-8, 18), (-8, 8))
+    blob(draw, chest + 1.5, 3, 3.7, 3.1, s, ord("h"))               # head
+    patch("s", (1, 2), (5, 2), (5.9, 3.9), (4, 5.9), (0, 5.9), (0, 4))
+    patch("o", (3, 2), (3.9, 2), (3.9, 2.9), (3, 2.9))
+
+    width, height = PLAYER_SIZE
+    cells = big.resize(PLAYER_SIZE, Image.NEAREST).tobytes().decode()
+    return [cells[y * width:(y + 1) * width] for y in range(height)]
+
+
+# File prefix: shirt, shorts. The shirts are light, for the black numbers.
 TEAMS = {
-    # file prefix: jersey, jersey shade, shorts
-    "Vos": ((70, 130, 240), (40, 85, 190), (20, 30, 90)),
-    "Bre": ((210, 38, 38), (150, 22, 28), (90, 12, 22)),
+    "Vos": ((185, 220, 255), (25, 65, 205)),
+    "Bre": ((255, 228, 100), (205, 30, 30)),
 }
+
+# The game writes a two-digit number on columns 21 to 34 of a player facing
+# right and 10 to 23 of one facing left, rows 7 to 15. The two places are not
+# mirror images, so the chest has its own column for each direction.
+CHEST_FACING_RIGHT = 28
+CHEST_FACING_LEFT = 17
 
 
 def make_players():
-    for prefix, (jersey, shade, shorts) in TEAMS.items():
-        colours = {"j": jersey, "J": shade, "d": shorts,
+    right = runner(CHEST_FACING_RIGHT)
+    left = [row[::-1] for row in runner(PLAYER_SIZE[0] - CHEST_FACING_LEFT)]
+    for prefix, (shirt, shorts) in TEAMS.items():
+        colours = {"j": shirt, "d": shorts,
                    "s": (235, 185, 140), "h": (70, 40, 20), "o": (20, 20, 20),
                    "w": (245, 245, 245), "k": (25, 25, 25)}
-        right = indexed(RUNNER, colours, outline=True)
-        save_gif(right, DATA / f"pl{prefix}a.gif")
-        save_gif(right.transpose(Image.FLIP_LEFT_RIGHT),
-                 DATA / f"pl{prefix}b.gif")
+        for direction, rows in (("a", right), ("b", left)):
+            save_gif(indexed(rows, colours, outline=True),
+                     DATA / f"pl{prefix}{direction}.gif")
 
 
 # --------------------------------------------------------------- roster
@@ -277,20 +289,20 @@ def make_players():
 # name. Players 1-7 are Vossick, 8-14 Brenlow; the first three of each
 # team are its handlers, who throw better, the rest run faster.
 ROSTER = (
-    (4, 12, 17, 16, 13, 14, "Tobias Renwick"),
-    (11, 13, 15, 18, 12, 15, "Dana Holloway"),
-    (23, 10, 16, 14, 14, 13, "Keegan Marsh"),
-    (2, 17, 10, 9, 15, 13, "Felix Ardenne"),
-    (18, 16, 11, 10, 13, 16, "Rory Castellan"),
-    (31, 19, 8, 7, 12, 11, "Jonah Pellier"),
-    (45, 15, 12, 11, 16, 14, "Wes Trembley"),
-    (9, 11, 18, 15, 12, 13, "Casey Lindqvist"),
-    (14, 12, 16, 17, 14, 14, "Morgan Baptiste"),
-    (3, 14, 14, 15, 11, 16, "Ellis Fairbank"),
-    (21, 17, 10, 10, 15, 12, "Niko Varga"),
-    (27, 18, 9, 8, 14, 13, "Sam Kettleby"),
-    (8, 16, 12, 11, 13, 15, "Declan Rourke"),
-    (52, 15, 11, 9, 17, 14, "Theo Mansfield"),
+    (4, 12, 17, 16, 13, 14, "Renwick"),
+    (11, 13, 15, 18, 12, 15, "Holloway"),
+    (23, 10, 16, 14, 14, 13, "Marsh"),
+    (2, 17, 10, 9, 15, 13, "Ardenne"),
+    (18, 16, 11, 10, 13, 16, "Castellan"),
+    (31, 19, 8, 7, 12, 11, "Pellier"),
+    (45, 15, 12, 11, 16, 14, "Trembley"),
+    (9, 11, 18, 15, 12, 13, "Lindqvist"),
+    (14, 12, 16, 17, 14, 14, "Baptiste"),
+    (3, 14, 14, 15, 11, 16, "Fairbank"),
+    (21, 17, 10, 10, 15, 12, "Varga"),
+    (27, 18, 9, 8, 14, 13, "Kettleby"),
+    (8, 16, 12, 11, 13, 15, "Rourke"),
+    (52, 15, 11, 9, 17, 14, "Mansfield"),
 )
 
 

@@ -20,7 +20,7 @@ dir=$(e2e_game_dir players.txt "${PICTURES[@]}")
 # shellcheck disable=SC2054  # each entry is a point "x,y"
 green_spots=(450,50 450,250 450,470 3,3 896,496 600,300)
 # shellcheck disable=SC2054
-white_spots=(450,101 450,401 185,250 715,250 0,250 899,250)
+white_spots=(450,101 450,401 185,397 715,397 0,250 899,250)
 
 # Waits until the field is drawn and takes the start-up screenshot; sets
 # shot_ms to how late it was, in milliseconds since the launch at $1.

@@ -1,6 +1,7 @@
-// Whole games on the simulated clock, from many seeds and with ordinary and
-// extreme rosters: the match state stays consistent after every event, every
-// game reaches the game-over question, and a seed replays its game exactly.
+// Whole games on the simulated clock, from many seeds and with the bundled,
+// random and extreme rosters: the match state stays consistent after every
+// event, play never stands still for good, every game reaches the game-over
+// question, and a seed replays its game exactly.
 //
 // ULTIMATE_SOAK_GAMES sets the number of games per roster (3000 unless set).
 #include "sim_platform.h"
@@ -13,10 +14,12 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace ultimate;
@@ -29,6 +32,7 @@ constexpr int kReplayedGames = 3;
 // A game is 120 clock ticks of 2 s, but the clock stands still while the
 // disc is out of bounds; this leaves room for any amount of that.
 constexpr std::int64_t kLimitMs = 3LL * 3600 * 1000;
+constexpr std::int64_t kMinuteMs = 60'000;
 constexpr std::int64_t kAfterGameOverMs = 10'000;
 
 int gamesPerRoster()
@@ -78,9 +82,25 @@ std::string mixedExtremes(std::uint64_t seed)
     return rosterFile(records);
 }
 
+// Ratings within the dialog's scale; nobody has speed 0, which never gets anywhere.
+std::string withinTheScale(std::uint64_t seed)
+{
+    std::mt19937_64 engine(seed);
+    const auto from = [&engine](int least) { return least + static_cast<int>(engine() % (21 - least)); };
+    std::vector<Record> records;
+    for (int i = 0; i < kPlayers; ++i)
+        records.push_back({i + 1, from(1), from(0), from(0), from(0), from(0)});
+    return rosterFile(records);
+}
+
 struct RosterCase {
     std::string name;
     std::function<std::string(std::uint64_t seed)> roster;
+    // Disc and holder must not both stay unchanged this long; no limit for
+    // rosters whose players cannot run.
+    std::optional<std::int64_t> standstillMs = std::nullopt;
+    // Play before the game clock starts, to make a game outlast a long standstill.
+    std::int64_t extraTimeMs = 0;
 };
 
 // Test names and failure messages show the roster by its name.
@@ -89,14 +109,17 @@ void PrintTo(const RosterCase& c, std::ostream* out)
     *out << c.name;
 }
 
-RosterCase fixed(const std::string& name, const std::string& text)
+RosterCase fixed(const std::string& name, const std::string& text, std::optional<std::int64_t> standstillMs = {})
 {
-    return {name, [text](std::uint64_t) { return text; }};
+    return {name, [text](std::uint64_t) { return text; }, standstillMs};
 }
 
 std::vector<RosterCase> rosters()
 {
     return {
+        fixed("Bundled", bundledRoster(), 40'000),
+        // A player of speed 1 needs up to 4 minutes to cross the field.
+        {"WithinTheScale", withinTheScale, 5 * kMinuteMs, 16 * kMinuteMs},
         fixed("Ordinary", ordinaryRoster()),
         fixed("AllZero", everyRating(0)),
         fixed("AllTwenty", everyRating(20)),
@@ -112,7 +135,10 @@ std::vector<RosterCase> rosters()
 // positions into a trace of the game.
 class Referee {
 public:
-    explicit Referee(const SimMatch& sim) : sim_(sim), m_(sim.match), score_(m_.score) {}
+    Referee(const SimMatch& sim, std::optional<std::int64_t> standstillMs)
+        : sim_(sim), m_(sim.match), standstillMs_(standstillMs), score_(m_.score)
+    {
+    }
 
     void afterEvent(const SimTimer& timer)
     {
@@ -129,6 +155,7 @@ public:
         fold(static_cast<std::uint64_t>(m_.discHolder + 1));
         checkState();
         checkScore();
+        checkProgress();
         lastText_ = m_.Announcer.text;
         lastTicks_ = m_.announcerTicks;
         lastMinutes_ = m_.gameMinutes;
@@ -200,8 +227,24 @@ private:
         }
     }
 
+    void checkProgress()
+    {
+        const std::tuple disc{m_.discPos.x, m_.discPos.y, m_.discHolder};
+        if (disc != lastDisc_ || m_.gameMinutes == 120) {
+            lastDisc_ = disc;
+            lastChangeMs_ = sim_.clock.now();
+        } else if (standstillMs_ && sim_.clock.now() - lastChangeMs_ >= *standstillMs_) {
+            fail("play has stood still since " + std::to_string(lastChangeMs_) + " ms (play state " +
+                 std::to_string(m_.playState) + ", holder " + std::to_string(m_.discHolder) + ", thrower " +
+                 std::to_string(m_.thrower) + ")");
+        }
+    }
+
     const SimMatch& sim_;
     const Match& m_;
+    std::optional<std::int64_t> standstillMs_;
+    std::tuple<double, double, int> lastDisc_;
+    std::int64_t lastChangeMs_ = 0;
     std::array<int, 2> score_;
     std::string lastText_;
     int lastTicks_ = 0;
@@ -223,12 +266,16 @@ std::vector<double> positionsOf(const Match& m)
     return v;
 }
 
-Game play(std::uint64_t seed, const std::string& roster)
+Game play(std::uint64_t seed, const RosterCase& c)
 {
+    static const FixedPictures pictures = bundledPictures();
     SeededRandom random(seed);
-    SimMatch sim(random, roster);
-    Referee referee(sim);
+    SimMatch sim(random, c.roster(seed), pictures);
+    Referee referee(sim, c.standstillMs);
     sim.clock.afterEvent = [&referee](const SimTimer& timer) { referee.afterEvent(timer); };
+    sim.gameTimer.setEnabled(false);
+    sim.clock.advance(c.extraTimeMs);
+    sim.gameTimer.setEnabled(true);
     const auto& asked = sim.questions.asked;
     sim.clock.runUntil([&] { return !asked.empty() || !referee.failure.empty(); }, kLimitMs);
 
@@ -261,32 +308,32 @@ class Soak : public ::testing::TestWithParam<RosterCase> {};
 
 TEST_P(Soak, GamesStayConsistentEndAndReplay)
 {
-    const auto& roster = GetParam().roster;
     const int games = gamesPerRoster();
     std::int64_t simulatedMs = 0;
     int goals = 0;
     int failed = 0;
     int played = 0;
     std::set<std::uint64_t> traces;
+    std::uint64_t allTraces = 0;  // printed, to show that a change left every game as it was
     for (int g = 0; g < games && failed < 3; ++g, ++played) {
         const auto seed = static_cast<std::uint64_t>(g + 1);
-        const std::string text = roster(seed);
-        const Game game = play(seed, text);
+        const Game game = play(seed, GetParam());
         simulatedMs += game.simulatedMs;
         goals += game.goals;
         traces.insert(game.trace);
+        allTraces ^= game.trace;
         if (!game.failure.empty()) {
             ADD_FAILURE() << "seed " << seed << ": " << game.failure;
             ++failed;
         } else if (g < kReplayedGames) {
-            EXPECT_EQ(play(seed, text).trace, game.trace) << "seed " << seed << " did not replay its game";
+            EXPECT_EQ(play(seed, GetParam()).trace, game.trace) << "seed " << seed << " did not replay its game";
         }
     }
     if (played > 1) {
         EXPECT_GT(traces.size(), 1u) << "every seed played the same game";
     }
     std::cout << "[   SOAK   ] " << GetParam().name << ": " << played << " games, " << goals << " goals, "
-              << simulatedMs / 3'600'000.0 << " h of simulated time\n";
+              << simulatedMs / 3'600'000.0 << " h of simulated time, trace " << std::hex << allTraces << std::dec << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Rosters, Soak, ::testing::ValuesIn(rosters()),

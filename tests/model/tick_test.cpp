@@ -184,6 +184,89 @@ TEST_F(Tick, OffenceChaserStepsFirstAndTakesTheDisc)
     EXPECT_EQ(random.drawn(), 1u);
 }
 
+TEST_F(Tick, DefenceChaserWhoGetsThereAloneIntercepts)
+{
+    passLyingAt(m, {200, 90});
+    m.setPlayerPos(7, 202, 85, false);
+    m.playerTimer_Timer();
+    EXPECT_EQ(m.discHolder, 7);
+    EXPECT_EQ(m.possession, 1);
+}
+
+TEST_F(Tick, BundledPicturesReachADiscOnTheBottomSidelineWithoutAnyMargin)
+{
+    // The hardest place: a player cannot follow the disc that far down, and
+    // one who faces right stops with it at the far edge of his picture.
+    for (const int team : {0, 1}) {
+        for (const bool sidesSwapped : {false, true}) {
+            ScriptedRandom ownRandom = teamZeroPulls();
+            SimMatch own(ownRandom, ordinaryRoster(), bundledPictures());
+            Match& match = own.match;
+            if (sidesSwapped)
+                match.Reset();
+            pulledToTeamOne(match);
+            match.possession = team;
+            const int runner = 7 * team + 1;
+            Roster::cell(match.roster.rea, runner) = 0;
+            Roster::cell(match.roster.han, runner) = 0;
+            match.setPlayerPos(runner, 100, 100, false);
+            match.setDiscPos(170, 157.99);
+            EXPECT_TRUE(own.clock.runUntil([&] { return match.discHolder == runner; }, 60'000))
+                << match.picName(runner) << " is too small";
+        }
+    }
+}
+
+TEST_F(Tick, ThrowerTakesHisOwnPassBackOnlyOnce)
+{
+    SeededRandom seeded(1);
+    SimMatch own(seeded);
+    Match& match = own.match;
+    // At 1 unit a step the disc is still within his reach after the first.
+    Roster::cell(match.roster.dis, 8) = 1;
+    match.setPlayerPos(8, 170, 90, false);
+    holding(match, 8);
+    match.pickUpPlayer = 8;
+
+    match.passDisc(10);
+    EXPECT_EQ(match.discHolder, 8);
+    match.passDisc(10);
+    EXPECT_EQ(match.discHolder, -1);
+    EXPECT_TRUE(match.discFlying);
+
+    // Picking up a loose disc that he threw last does not use the right up.
+    match.playState = 0;
+    match.pickUpPlayer = 8;
+    match.canGetDisc(8);
+    EXPECT_EQ(match.discHolder, 8);
+    EXPECT_EQ(match.pickUpPlayer, 8);
+}
+
+TEST_F(Tick, ThrowerGivesWayToATeammateOnceHisPassHasLainLongEnough)
+{
+    struct Case {
+        std::int16_t stallCount;
+        bool flying;
+        std::int16_t pickUpPlayer;
+        int chaser;
+    };
+    for (const Case& c : std::vector<Case>{{20, false, 1, 4}, {19, false, 1, 0}, {20, true, 1, 0}, {20, false, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "stall count " << c.stallCount << ", flying " << c.flying
+                                        << ", pick-up player " << c.pickUpPlayer);
+        passLyingAt(m, {200, 90});
+        m.stallCount = c.stallCount;
+        m.discFlying = c.flying;
+        m.pickUpPlayer = c.pickUpPlayer;
+        m.setPlayerPos(0, 150, 85, false);  // the thrower is the nearest,
+        m.setPlayerPos(4, 120, 85, false);  // two teammates tie behind him
+        m.setPlayerPos(5, 120, 85, false);
+        const Positions before(m);
+        m.playerTimer_Timer();
+        for (int i = 0; i < kTeamSize; ++i)
+            EXPECT_EQ(m.plX[i] != before.x[i], i == c.chaser) << "player " << i;
+    }
+}
+
 TEST_F(Tick, GoalByTheOffenceChaserStillLetsTheDefenceChaserStep)
 {
     // Player 3 reaches the pass beyond team 0's goal line. Player 12 is the

@@ -90,10 +90,10 @@ struct PictureCase {
 };
 
 constexpr std::array<PictureCase, 7> pictures{{
-    {"data/plVosa.gif", 33, 33, true, Hand::right},
-    {"data/plVosb.gif", 33, 33, true, Hand::left},
-    {"data/plBrea.gif", 33, 33, true, Hand::right},
-    {"data/plBreb.gif", 33, 33, true, Hand::left},
+    {"data/plVosa.gif", 40, 45, true, Hand::right},
+    {"data/plVosb.gif", 40, 45, true, Hand::left},
+    {"data/plBrea.gif", 40, 45, true, Hand::right},
+    {"data/plBreb.gif", 40, 45, true, Hand::left},
     {"data/disc9.gif", 15, 7, true, Hand::none},
     {"resources/logo.gif", 180, 119, false, Hand::none},
     {"resources/icon.png", 32, 32, true, Hand::none},
@@ -115,8 +115,8 @@ void expectHandAtDiscPoint(const QImage& img, Hand hand)
 {
     if (hand == Hand::none)
         return;
-    const bool rightSide = anyOpaque(img, 26, 32, 11, 15);
-    const bool leftSide = anyOpaque(img, 0, 6, 11, 15);
+    const bool rightSide = anyOpaque(img, 36, 39, 13, 18);
+    const bool leftSide = anyOpaque(img, 0, 3, 13, 18);
     EXPECT_EQ(rightSide, hand == Hand::right);
     EXPECT_EQ(leftSide, hand == Hand::left);
 }

@@ -1,5 +1,7 @@
 #include "sim_platform.h"
 
+#include "std_platform.h"
+
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
@@ -134,8 +136,35 @@ std::string ordinaryRoster()
     return rosterFile(records);
 }
 
-SimMatch::SimMatch(RandomSource& random, const std::string& rosterText)
-    : stallTimer(clock.makeTimer("stall")),
+namespace {
+
+std::string bundledFile(const std::string& name)
+{
+    return StdTextFiles().read(ULTIMATE_DATA_DIR "/" + name).value();
+}
+
+} // namespace
+
+std::string bundledRoster()
+{
+    return bundledFile("players.txt");
+}
+
+FixedPictures bundledPictures()
+{
+    FixedPictures pictures;
+    for (auto& [name, size] : pictures.sizes) {
+        // A GIF has its width and height behind a six-byte signature, low byte first.
+        const std::string gif = bundledFile(name);
+        const auto byte = [&gif](std::size_t i) { return static_cast<unsigned char>(gif.at(i)); };
+        size = {byte(6) + 256 * byte(7), byte(8) + 256 * byte(9)};
+    }
+    return pictures;
+}
+
+SimMatch::SimMatch(RandomSource& random, const std::string& rosterText, FixedPictures pictureSizes)
+    : pictures(std::move(pictureSizes)),
+      stallTimer(clock.makeTimer("stall")),
       gameTimer(clock.makeTimer("game")),
       playerTimer(clock.makeTimer("player")),
       discTimer(clock.makeTimer("disc")),

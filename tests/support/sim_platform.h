@@ -126,9 +126,15 @@ std::string ordinaryRoster();
 // A roster file built from one line of six ratings per player.
 std::string rosterFile(const std::vector<std::array<int, 6>>& records);
 
+// What the game ships with: the text of data/players.txt, and the sizes of the
+// pictures in data/.
+std::string bundledRoster();
+FixedPictures bundledPictures();
+
 // A match over the stand-ins above, initialised from a roster file.
 struct SimMatch {
-    explicit SimMatch(RandomSource& random, const std::string& rosterText = ordinaryRoster());
+    explicit SimMatch(RandomSource& random, const std::string& rosterText = ordinaryRoster(),
+                      FixedPictures pictureSizes = {});
     SimClock clock;
     FixedPictures pictures;
     MemoryFiles files;
