@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the whole suite, then the match's
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test: the whole suite, then all but the
+# end-to-end tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh test
@@ -12,4 +12,4 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DULTIMATE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-ULTIMATE_SOAK_GAMES=500 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+ULTIMATE_SOAK_GAMES=500 ctest --test-dir build-sanitize -LE e2e --output-on-failure -j"$jobs"

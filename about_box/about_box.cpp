@@ -1,5 +1,8 @@
 #include "about_box.h"
 
+#include "fonts.h"
+#include "task_bar.h"
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,23 +12,15 @@
 #include <QScreen>
 #include <qdrawutil.h>
 
-namespace {
-
-QFont arial(qreal points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
+namespace ultimate {
 
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     // Hidden or shown, it must never keep the program alive on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Qt would put the program's name in place of an empty title.
+    setWindowTitle(QStringLiteral(" "));
     setFixedSize(473, 259);
     buildControls();
 }
@@ -43,14 +38,14 @@ void AboutBox::buildControls()
     imgLogo->setGeometry(24, 48, 201, 143);
 
     lblNameOfProgram = new QLabel(QStringLiteral("Quellmark Ultimate Simulator"), Frame1);
-    lblNameOfProgram->setFont(arial(18, true));
+    lblNameOfProgram->setFont(makeFont(kArial, 18, QFont::Bold));
     lblNameOfProgram->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblNameOfProgram->setWordWrap(true);
     lblNameOfProgram->setGeometry(256, 40, 182, lblNameOfProgram->heightForWidth(182));
 
     const auto line = [this](const QString& text, QPoint place, qreal points) {
         auto* l = new QLabel(text, Frame1);
-        l->setFont(arial(points));
+        l->setFont(makeFont(kArial, points));
         l->move(place);
         l->adjustSize();
         return l;
@@ -70,6 +65,8 @@ void AboutBox::showEvent(QShowEvent* event)
         placed.moveCenter(screen()->geometry().center());
         move(placed.topLeft());
     }
+    if (!event->spontaneous())
+        skipTaskBar(*this);
     QDialog::showEvent(event);
 }
 
@@ -104,3 +101,5 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace ultimate

@@ -12,6 +12,8 @@
 class QFrame;
 class QLabel;
 
+namespace ultimate {
+
 class AboutBox : public QDialog {
     Q_OBJECT
 
@@ -35,3 +37,5 @@ protected:
 private:
     void buildControls();
 };
+
+} // namespace ultimate

@@ -1,5 +1,9 @@
 #include "settings.h"
 
+#include "conversion.h"
+#include "fonts.h"
+
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,31 +12,15 @@
 #include <QPushButton>
 
 #include <array>
-#include <cmath>
 #include <utility>
+
+namespace ultimate {
 
 namespace {
 
-QFont msSansSerif(qreal points, bool bold = false)
+bool isEnter(const QKeyEvent& event)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// Why a box's text cannot become a 16-bit whole number, or nothing when it can.
-// The range is told apart from garbage so the user knows what to fix.
-std::optional<std::string> conversionProblem(const std::string& text)
-{
-    if (ultimate::toInt16(text))
-        return std::nullopt;
-    const std::string quoted = "\"" + text + "\"";
-    bool isNumber = false;
-    const double value = QString::fromStdString(text).toDouble(&isNumber);
-    if (isNumber && std::isfinite(value) && !ultimate::toInt16(value))
-        return quoted + " is outside -32768 to 32767.";
-    return quoted + " is not a number.";
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 } // namespace
@@ -42,13 +30,12 @@ QString Settings::jerseyText(std::int16_t jersey)
     return jersey < 0 ? QString::number(jersey) : QStringLiteral(" ") + QString::number(jersey);
 }
 
-Settings::Settings(ultimate::Roster& roster, std::function<std::string(int)> picName,
-                   ultimate::UserQuestions& questions, QWidget* parent)
-    : QDialog(parent), roster_(roster), picName_(std::move(picName)), questions_(questions)
+Settings::Settings(Roster& roster, std::function<std::string(int)> picName,
+                   UserQuestions& questions)
+    : roster_(roster), picName_(std::move(picName)), questions_(questions)
 {
     setWindowTitle(QStringLiteral("Change Settings"));
-    setFont(msSansSerif(8.25));
-    setModal(false);
+    setFont(makeFont(kMsSansSerif, 8.25));
     // The main window makes a fresh dialog at every opening.
     setAttribute(Qt::WA_DeleteOnClose);
     resize(414, 421);
@@ -70,24 +57,21 @@ void Settings::buildControls()
     };
     const auto box = [this](int left, int top, int width) {
         auto* b = new QLineEdit(this);
-        b->setFont(msSansSerif(9.75));
+        b->setFont(makeFont(kMsSansSerif, 9.75));
         b->setGeometry(left, top, width, 25);
         return b;
     };
     const auto button = [this](const char* caption, int left, int top, int width) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setFont(msSansSerif(9.75));
+        b->setFont(makeFont(kMsSansSerif, 9.75));
         b->setGeometry(left, top, width, 25);
-        // Enter in a text box must press nothing.
-        b->setAutoDefault(false);
-        b->setDefault(false);
         return b;
     };
-    const QFont normal = msSansSerif(9.75);
-    const QFont small = msSansSerif(8.25);
-    const QFont smallBold = msSansSerif(8.25, true);
+    const QFont normal = makeFont(kMsSansSerif, 9.75);
+    const QFont small = makeFont(kMsSansSerif, 8.25);
+    const QFont smallBold = makeFont(kMsSansSerif, 8.25, QFont::Bold);
 
-    Label1 = label("Enter player jersey number:", 32, 24, msSansSerif(12));
+    Label1 = label("Enter player jersey number:", 32, 24, makeFont(kMsSansSerif, 12));
     comboJer = new QComboBox(this);
     comboJer->setFont(normal);
     comboJer->setGeometry(240, 24, 73, 24);
@@ -136,7 +120,7 @@ void Settings::setFocusOrder()
 
 void Settings::fillJerseyList()
 {
-    for (int i = 0; i < ultimate::kPlayers; ++i)
+    for (int i = 0; i < kPlayers; ++i)
         comboJer->addItem(jerseyText(roster_.getJer(i)));
     // Adding to an editable combo box puts the first entry into its text.
     comboJer->setCurrentIndex(-1);
@@ -145,16 +129,15 @@ void Settings::fillJerseyList()
 
 void Settings::Load_Click()
 {
-    const std::string text = comboJer->currentText().toStdString();
-    if (text.empty()) {
-        questions_.inform("Please enter jersey number of player");
+    const QString text = comboJer->currentText();
+    if (text.isEmpty()) {
+        inform("Please enter jersey number of player");
         return;
     }
-    if (const auto problem = conversionProblem(text)) {
-        questions_.inform("Jersey number: " + *problem);
+    const std::optional<std::int16_t> jersey = readNumber("Jersey number", text);
+    if (!jersey)
         return;
-    }
-    const std::optional<int> found = whichPl(*ultimate::toInt16(text));
+    const std::optional<int> found = whichPl(*jersey);
     plShown = static_cast<std::int16_t>(found.value_or(0));
     if (plFound)
         fillInfo(plShown);
@@ -163,18 +146,19 @@ void Settings::Load_Click()
 std::optional<int> Settings::whichPl(std::int16_t j)
 {
     int i = 0;
-    while (i < ultimate::kPlayers && roster_.getJer(i) != j)
+    while (i < kPlayers && roster_.getJer(i) != j)
         ++i;
-    plFound = i < ultimate::kPlayers;
+    plFound = i < kPlayers;
     if (plFound)
         return i;
-    questions_.inform("No one has that Jersey Number!  Please try again.");
+    inform("No one has that Jersey Number!  Please try again.");
     return std::nullopt;
 }
 
 void Settings::fillInfo(int pl)
 {
     txtPlName->setText(QString::fromStdString(roster_.getNam(pl)));
+    txtPlName->setCursorPosition(0); // a long name shows its start
     txtPlSpeed->setText(QString::number(roster_.getSpe(pl)));
     txtThrDis->setText(QString::number(roster_.getDis(pl)));
     txtThrAcc->setText(QString::number(roster_.getAcc(pl)));
@@ -187,32 +171,22 @@ void Settings::fillInfo(int pl)
         playerPic->clear();
 }
 
-std::optional<std::string> Settings::badRatingBox() const
-{
-    const std::array<std::pair<const char*, const QLineEdit*>, 5> boxes{{
-        {"Player Speed", txtPlSpeed},
-        {"Throwing Distance", txtThrDis},
-        {"Throwing Accuracy", txtThrAcc},
-        {"Reaction Time", txtRea},
-        {"Hands", txtHands},
-    }};
-    for (const auto& [name, box] : boxes) {
-        if (auto problem = conversionProblem(box->text().toStdString()))
-            return std::string(name) + ": " + *problem;
-    }
-    return std::nullopt;
-}
-
 void Settings::cmdApply_Click()
 {
     if (!plFound)
         return;
     // Every box is checked before anything is stored, so a bad box never
     // leaves the player half edited.
-    if (const auto problem = badRatingBox()) {
-        questions_.inform(*problem);
-        return;
-    }
+    const std::array<std::pair<const char*, const QLineEdit*>, 5> ratingBoxes{{
+        {"Player Speed", txtPlSpeed},
+        {"Throwing Distance", txtThrDis},
+        {"Throwing Accuracy", txtThrAcc},
+        {"Reaction Time", txtRea},
+        {"Hands", txtHands},
+    }};
+    for (const auto& [name, box] : ratingBoxes)
+        if (!readNumber(name, box->text()))
+            return;
     roster_.setNam(plShown, txtPlName->text().toStdString());
     roster_.setSpe(plShown, txtPlSpeed->text().toStdString());
     roster_.setDis(plShown, txtThrDis->text().toStdString());
@@ -230,23 +204,55 @@ void Settings::cmdCancel_Click()
 
 void Settings::cmdDone_Click()
 {
-    hide();
     close();
 }
 
-void Settings::reject()
+std::optional<std::int16_t> Settings::readNumber(const std::string& boxName, const QString& text)
 {
-    cmdDone->click();
+    const std::string typed = text.toStdString();
+    const Conversion number = toInt16(typed);
+    if (number.error == Conversion::None)
+        return number.value;
+    inform(boxName + ": \"" + typed + "\" is " +
+           (number.error == Conversion::OutOfRange ? "outside -32768 to 32767." : "not a number."));
+    return std::nullopt;
+}
+
+void Settings::inform(const std::string& text)
+{
+    ++openMessages_;
+    questions_.inform(text);
+    if (--openMessages_ == 0 && closeAfterMessages_)
+        close();
+}
+
+void Settings::closeEvent(QCloseEvent* event)
+{
+    // Events go on under a message: Alt+D presses DONE only a moment later.
+    // Closing then would delete this window under the message and under the
+    // handler that waits for it, so it closes once the message is answered.
+    closeAfterMessages_ = openMessages_ > 0;
+    event->setAccepted(!closeAfterMessages_);
+}
+
+void Settings::keyPressEvent(QKeyEvent* event)
+{
+    auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
+    if (event->key() == Qt::Key_Escape)
+        cmdDone->click();
+    else if (isEnter(*event) && focusedButton != nullptr)
+        focusedButton->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 bool Settings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == comboJer && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Load_Click();
-            return true;
-        }
+    if (watched == comboJer && event->type() == QEvent::KeyPress && isEnter(*static_cast<QKeyEvent*>(event))) {
+        Load_Click();
+        return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
+
+} // namespace ultimate

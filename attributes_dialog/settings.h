@@ -2,7 +2,7 @@
 // "Change Settings": shows one player at a time, found by jersey number, and
 // writes edited values straight into the roster of the running match.
 //
-//   auto* dlg = new Settings(roster, picName, questions, mainWindow);
+//   auto* dlg = new Settings(roster, picName, questions);
 //   dlg->show();                            // modeless; deletes itself when closed
 //   dlg->comboJer->setEditText(" 7");       // as the jersey list writes it
 //   dlg->Load_Click();                      // loads the lowest index wearing 7
@@ -10,7 +10,7 @@
 #include "platform.h"
 #include "roster.h"
 
-#include <QDialog>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -22,12 +22,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class Settings : public QDialog {
+namespace ultimate {
+
+// Not a QDialog, which would sit over the middle of the field and stay in front of it.
+class Settings : public QWidget {
     Q_OBJECT
 
 public:
-    Settings(ultimate::Roster& roster, std::function<std::string(int)> picName,
-             ultimate::UserQuestions& questions, QWidget* parent = nullptr);
+    Settings(Roster& roster, std::function<std::string(int)> picName,
+             UserQuestions& questions);
 
     // A jersey number as the list writes it: a blank in place of the sign
     // when it is 0 or more (" 7", "-3").
@@ -66,10 +69,9 @@ public:
     QPushButton* cmdApply;
     QPushButton* cmdDone;
 
-    // Esc and the close box both end up here, so they close like "&DONE".
-    void reject() override;
-
 protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -79,10 +81,15 @@ private:
     void cmdApply_Click();
     void cmdCancel_Click();
     void cmdDone_Click();
-    // The first rating box whose text cannot be stored, described for the user.
-    std::optional<std::string> badRatingBox() const;
+    // A box's text as a whole number; otherwise tells the user what is wrong with it.
+    std::optional<std::int16_t> readNumber(const std::string& boxName, const QString& text);
+    void inform(const std::string& text);
 
-    ultimate::Roster& roster_;
+    Roster& roster_;
     std::function<std::string(int)> picName_;
-    ultimate::UserQuestions& questions_;
+    UserQuestions& questions_;
+    int openMessages_ = 0;
+    bool closeAfterMessages_ = false;
 };
+
+} // namespace ultimate

@@ -63,7 +63,7 @@ struct EndlessPlay {
         return true;
     }
 
-    SeededRandom random;
+    StdRandom random;
     SimMatch sim;
     double last = 0;
     bool measured = false;
@@ -117,11 +117,11 @@ void wholeGame(benchmark::State& state)
     std::int64_t playersTicks = 0;
     std::int64_t discTicks = 0;
     std::int64_t simulatedMs = 0;
-    std::unique_ptr<SeededRandom> random;
+    std::unique_ptr<StdRandom> random;
     std::unique_ptr<SimMatch> sim;
     for (auto _ : state) {
         state.PauseTiming();
-        random = std::make_unique<SeededRandom>(++seed);
+        random = std::make_unique<StdRandom>(++seed);
         sim = std::make_unique<SimMatch>(*random, bundledRoster(), bundledPictures());
         sim->clock.afterEvent = [&](const SimTimer& t) {
             playersTicks += &t == &sim->playerTimer;

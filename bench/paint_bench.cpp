@@ -5,6 +5,7 @@
 // No event loop runs, so the window's Qt timers never fire: the benchmark
 // plays the match itself, on the timers' schedule, and delivers the window's
 // pending paint straight after each event as the event loop would.
+#include "fonts.h"
 #include "sim_platform.h"
 #include "ultimate.h"
 
@@ -51,7 +52,7 @@ public:
 
 class Play {
 public:
-    Play() : window_(std::make_unique<sim::SeededRandom>(1))
+    Play() : window_(std::make_unique<StdRandom>(1))
     {
         window_.show();
         QCoreApplication::processEvents();

@@ -52,7 +52,7 @@ void Match::visit(int p)
     } else if (shouldCatch(p)) {
         setPlayerWithDisc(p);
         if (inEndzone(p, team) != 0) {
-            announce(roster.teamName[team] + " scores!");
+            announce(teamName[team] + " scores!");
             ++score[team];
             updateScoreboard();
             Reset();
@@ -61,7 +61,7 @@ void Match::visit(int p)
         const int k1 = static_cast<int>(std::floor(5 * random()));
         const int k2 = static_cast<int>(std::floor(5 * random()));
         if (roster.getReact(p) + k1 - roster.getAcc(thrower) >= k2) {
-            announce("Turnover!  " + roster.teamName[other(possession)] + " disc");
+            announce("Turnover!  " + teamName[other(possession)] + " disc");
             discHolder = -1;
             playState = 0;
             discTimer.setInterval(0);
@@ -86,7 +86,7 @@ bool Match::checkIfScore(int pl)
     const bool goal = side[t] == 0 ? x > (t == 0 ? 285 : 282) : x < (t == 0 ? 60 : 62);
     if (!goal)
         return false;
-    announce(roster.teamName[t] + " scores!");
+    announce(teamName[t] + " scores!");
     ++score[t];
     updateScoreboard();
     return true;

@@ -52,7 +52,7 @@ std::string Match::picName(int x) const
 
 std::string Match::teamAbb(int t) const
 {
-    return roster.teamName[t].substr(0, 3);
+    return teamName[t].substr(0, 3);
 }
 
 void Match::setPlayerPos(int p, double x, double y, bool checkForDisc)
@@ -74,7 +74,7 @@ void Match::printJersey(int p)
     const double c = player[p].width / 2.0 - w / 2.0;
     // Each team's number sits over its own picture's chest, which lies a
     // little differently in the two teams' pictures.
-    const bool vossick = roster.teamName[teamOf(p)] == "Vossick";
+    const bool vossick = teamName[teamOf(p)] == "Vossick";
     const double vertical = vossick ? 5 : 6;
     const double horizontal = vossick ? (side[0] == 0 ? 5 : -7) : (side[1] == 0 ? 4 : -6);
     FieldLabel& label = jerseyNum[p];
@@ -122,7 +122,7 @@ void Match::setDiscPos(double x, double y)
 
 void Match::updateScoreboard()
 {
-    title = "   SCORE:  " + roster.teamName[0] + " " + trim(score[0]) + " - " + roster.teamName[1] + " " +
+    title = "   SCORE:  " + teamName[0] + " " + trim(score[0]) + " - " + teamName[1] + " " +
             trim(score[1]) + std::string(30, ' ') + "GAME TIME:  " + "   " + trim(gameMinutes) + ":00";
 }
 

@@ -97,7 +97,7 @@ void Match::discMove(bool pull)
         outOfBounds = 0;
         pullPending = false;
     } else {
-        announce("Out of Bounds!  Turnover. " + roster.teamName[other(possession)] + " disc");
+        announce("Out of Bounds!  Turnover. " + teamName[other(possession)] + " disc");
         possession = other(possession);
         outOfBounds = 0;
         discFlying = false;

@@ -1,6 +1,7 @@
 // The match's life cycle: set-up, a fresh game, a new game, the reset after a
 // goal and the start positions.
 #include "match.h"
+#include "roster_file.h"
 
 #include <cmath>
 
@@ -37,15 +38,13 @@ void Match::init()
         if (!platform_.pictures.load(name))
             throw LoadError(name + ": the picture cannot be read from the current directory.");
     loadStartPos();
+    gameTimer.setInterval(2000);
+    playerTimer.setInterval(500);
 }
 
 void Match::loadData()
 {
-    roster.teamName = {"Vossick", "Brenlow"};
-    const auto text = platform_.files.read("players.txt");
-    if (!text)
-        throw LoadError("players.txt: the file cannot be opened in the current directory.");
-    roster.loadData(*text);
+    roster = readRoster(platform_.files);
 }
 
 void Match::initVars()

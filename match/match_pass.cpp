@@ -6,15 +6,6 @@
 
 namespace ultimate {
 
-namespace {
-
-bool isHandler(int p)
-{
-    return p % 7 <= 2;
-}
-
-} // namespace
-
 int Match::bestPass()
 {
     const int h = discHolder;

@@ -46,8 +46,8 @@ public:
 class TextFiles {
 public:
     virtual ~TextFiles() = default;
-    // The whole file, or nothing when it cannot be opened.
-    virtual std::optional<std::string> read(const std::string& name) = 0;
+    // The file up to maxBytes, or nothing when it cannot be read.
+    virtual std::optional<std::string> read(const std::string& name, std::size_t maxBytes) = 0;
 };
 
 // The width in pixels of a text in the field's font.

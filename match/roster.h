@@ -1,59 +1,71 @@
 #pragma once
-// The fourteen players: jersey number, name and five ratings, kept as
-// (team, slot) tables of 16-bit values. Player index 0..6 is team 0 and
-// 7..13 team 1; the slot is the index mod 7.
+// The two teams and their fourteen players: jersey number, name and five
+// ratings. Players 0..6 are team 0 and 7..13 team 1; a player's slot is his
+// place 0..6 within his team.
 //
-//   Roster r;
-//   r.loadData(fileText);          // throws LoadError on a malformed file
-//   r.setSpe(3, "12.5");           // stores 12 (halves go to the even neighbour)
-//   r.getSpe(3);                   // 12
+//   roster.setSpe(3, "12.5");  // rounds; in force at the match's next event
+//   roster.getSpe(3);          // 12
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace ultimate {
 
-inline constexpr int kPlayers = 14;
 inline constexpr int kTeamSize = 7;
+inline constexpr int kPlayers = 2 * kTeamSize;
+inline constexpr int kHandlers = 3; // a team's first slots: those who usually throw
+inline constexpr int kNobody = -1;  // in place of a player index
 
-int teamOf(int p);     // 0 for players 0..6, 1 for 7..13
-int otherTeam(int p);  // the team that player p plays against
-int other(int team);   // the opposing team
+// Ratings are meant to lie between 0 and this; nothing enforces it.
+inline constexpr int kBestRating = 20;
 
-// Text or a number read as a rating: rounded to the nearest whole number,
-// halves to the even neighbour; nothing when it is not a number or lies
-// outside the 16-bit range.
-std::optional<std::int16_t> toInt16(const std::string& text);
-std::optional<std::int16_t> toInt16(double value);
+inline const std::array<std::string, 2> teamName{"Vossick", "Brenlow"};
+
+constexpr int teamOf(int p) { return p < kTeamSize ? 0 : 1; }
+constexpr int other(int team) { return 1 - team; }
+constexpr int otherTeam(int p) { return other(teamOf(p)); }
+constexpr int slotOf(int p) { return p % kTeamSize; }
+constexpr int playerOf(int team, int slot) { return kTeamSize * team + slot; }
+constexpr bool isHandler(int p) { return slotOf(p) < kHandlers; }
+
+// A team's players in index order.
+constexpr std::array<int, kTeamSize> playersOf(int team)
+{
+    std::array<int, kTeamSize> players{};
+    for (int slot = 0; slot < kTeamSize; ++slot)
+        players[slot] = playerOf(team, slot);
+    return players;
+}
 
 class Roster {
 public:
+    // Indexed by team, then by slot.
     using Table = std::array<std::array<std::int16_t, kTeamSize>, 2>;
 
-    // The two fixed team names, indexed by team.
-    std::array<std::string, 2> teamName;
-
-    Table jer{}, spe{}, dis{}, acc{}, rea{}, han{};
+    Table jer{}; // jersey number
+    Table spe{}; // speed
+    Table dis{}; // throwing distance
+    Table acc{}; // throwing accuracy
+    Table rea{}; // reaction
+    Table han{}; // hands
     std::array<std::array<std::string, kTeamSize>, 2> nam{};
 
-    // Sets the team names, then reads fourteen records from the text of the
-    // roster file. Throws LoadError naming "players.txt", the record, the
-    // line and what is wrong.
-    void loadData(const std::string& fileText);
+    // The cell of player pl in a table.
+    static std::int16_t& cell(Table& t, int pl) { return t[teamOf(pl)][slotOf(pl)]; }
+    static std::int16_t cell(const Table& t, int pl) { return t[teamOf(pl)][slotOf(pl)]; }
 
-    std::int16_t getJer(int pl) const;
-    std::string getNam(int pl) const;
-    std::int16_t getSpe(int pl) const;
-    std::int16_t getDis(int pl) const;
-    std::int16_t getAcc(int pl) const;
-    std::int16_t getRea(int pl) const;
-    std::int16_t getReact(int p) const;
-    std::int16_t getHan(int pl) const;
+    std::int16_t getJer(int pl) const { return cell(jer, pl); }
+    std::string getNam(int pl) const { return nam[teamOf(pl)][slotOf(pl)]; }
+    std::int16_t getSpe(int pl) const { return cell(spe, pl); }
+    std::int16_t getDis(int pl) const { return cell(dis, pl); }
+    std::int16_t getAcc(int pl) const { return cell(acc, pl); }
+    std::int16_t getRea(int pl) const { return cell(rea, pl); }
+    std::int16_t getReact(int p) const { return getRea(p); }
+    std::int16_t getHan(int pl) const { return cell(han, pl); }
 
     void setNam(int pl, const std::string& name);
-    // Each returns false, storing nothing, when the value cannot be converted.
+    // Each returns false, storing nothing, when toInt16 cannot convert the value.
     bool setSpe(int pl, const std::string& speed);
     bool setDis(int pl, const std::string& distance);
     bool setAcc(int pl, const std::string& accuracy);
@@ -64,10 +76,6 @@ public:
     bool setAcc(int pl, double accuracy);
     bool setRea(int pl, double reaction);
     bool setHan(int pl, double hands);
-
-    // The cell of player pl in a table.
-    static std::int16_t& cell(Table& t, int pl) { return t[teamOf(pl)][pl % kTeamSize]; }
-    static std::int16_t cell(const Table& t, int pl) { return t[teamOf(pl)][pl % kTeamSize]; }
 };
 
 } // namespace ultimate

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
-#include <sstream>
 
 namespace ultimate {
 
@@ -25,16 +24,16 @@ double secondsSinceMidnight()
 
 StdRandom::StdRandom() : engine_(static_cast<std::uint64_t>(secondsSinceMidnight() * 1e6)) {}
 
-std::optional<std::string> StdTextFiles::read(const std::string& name)
+std::optional<std::string> StdTextFiles::read(const std::string& name, std::size_t maxBytes)
 {
     std::ifstream in(name, std::ios::binary);
-    if (!in)
+    std::string text;
+    for (char c = 0; text.size() < maxBytes && in.get(c);)
+        text += c;
+    // A directory opens like a file and fails only when it is read.
+    if (!in.is_open() || in.bad())
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return text.str();
+    return text;
 }
 
 } // namespace ultimate

@@ -22,7 +22,7 @@ private:
 // Files in the current directory.
 class StdTextFiles : public TextFiles {
 public:
-    std::optional<std::string> read(const std::string& name) override;
+    std::optional<std::string> read(const std::string& name, std::size_t maxBytes) override;
 };
 
 } // namespace ultimate

@@ -3,8 +3,8 @@
 # game ("run") or for building and passing every test ("test").
 set -euo pipefail
 
-run_packages=(cmake g++ make qt6-base-dev fonts-liberation2)
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick python3-pil)
+run_packages=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xauth xdotool x11-utils imagemagick python3-pil)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;

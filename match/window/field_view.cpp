@@ -1,5 +1,7 @@
 #include "field_view.h"
 
+#include "fonts.h"
+
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +15,17 @@ namespace ultimate {
 namespace {
 
 constexpr int kBorder = 2;
+// Dragging the pointer further than this takes a click back; it leaves room to
+// follow a running player with the button down.
+constexpr int kDragOffPixels = 60;
+
+QFont jerseyFont()
+{
+    QFont font = makeFont(kFranklinGothicHeavy, 8.25);
+    // The face is a heavy one; of its stand-in, bold comes closest.
+    font.setBold(QFontInfo(font).family() != kFranklinGothicHeavy);
+    return font;
+}
 
 QPoint pixel(double left, double top)
 {
@@ -27,30 +40,12 @@ FieldView::FieldView(const Match& match, const QtPictures& pictures, QWidget* pa
       pictures_(pictures),
       field_(":/field.bmp"),
       jersey_(jerseyFont()),
-      announcer_(announcerFont())
+      announcer_(makeFont(kTahoma, 12, QFont::Bold))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
     setFixedSize(900 + 2 * kBorder, 500 + 2 * kBorder);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-QFont FieldView::jerseyFont()
-{
-    QFont font("Franklin Gothic Heavy");
-    font.setPointSizeF(8.25);
-    // The face is a heavy one; where it stands in for it, bold comes closest.
-    if (QFontInfo(font).family() != "Franklin Gothic Heavy")
-        font.setBold(true);
-    return font;
-}
-
-QFont FieldView::announcerFont()
-{
-    QFont font("Tahoma");
-    font.setPointSizeF(12);
-    font.setBold(true);
-    return font;
 }
 
 std::vector<FieldView::Element> FieldView::elements() const
@@ -158,17 +153,20 @@ int FieldView::playerAt(QPointF point) const
 
 void FieldView::mousePressEvent(QMouseEvent* event)
 {
-    pressedPlayer_ = event->button() == Qt::LeftButton ? playerAt(event->position() - QPointF(kBorder, kBorder)) : -1;
-    QFrame::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressedAt_ = event->position();
+    pressedPlayer_ = playerAt(pressedAt_ - QPointF(kBorder, kBorder));
 }
 
 void FieldView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const int pressed = std::exchange(pressedPlayer_, -1);
-    if (event->button() == Qt::LeftButton && pressed != -1 &&
-        playerAt(event->position() - QPointF(kBorder, kBorder)) == pressed)
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The click is the pressed player's, wherever he has run since.
+    const int pressed = std::exchange(pressedPlayer_, kNobody);
+    if (pressed != kNobody && QLineF(pressedAt_, event->position()).length() <= kDragOffPixels)
         emit playerClicked(pressed);
-    QFrame::mouseReleaseEvent(event);
 }
 
 } // namespace ultimate

@@ -28,9 +28,6 @@ public:
     // area, or -1.
     int playerAt(QPointF point) const;
 
-    static QFont jerseyFont();
-    static QFont announcerFont();
-
 signals:
     void playerClicked(int index);
 
@@ -73,7 +70,8 @@ private:
     LabelFont jersey_;
     LabelFont announcer_;
     std::vector<Drawn> drawn_;
-    int pressedPlayer_ = -1;  // a click is a press and a release on the same picture
+    int pressedPlayer_ = kNobody;
+    QPointF pressedAt_;
 };
 
 } // namespace ultimate

@@ -6,6 +6,22 @@
 
 namespace ultimate {
 
+namespace {
+
+// Shows a modal box and gives the button that closed it.
+int messageBox(QWidget* over, QMessageBox::Icon icon, const std::string& title, const std::string& text,
+               QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, QString::fromStdString(title), QString(), buttons, over);
+    // Messages quote what the user typed; as markup it could load any file.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text));
+    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    return box.exec();
+}
+
+} // namespace
+
 QtTimer::QtTimer(std::function<void()> onFire)
 {
     QObject::connect(&timer_, &QTimer::timeout, std::move(onFire));
@@ -63,27 +79,20 @@ bool QtQuestions::askYesNo(const std::string& title, const std::string& text)
 {
     if (beforeAsking)
         beforeAsking();
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, parent_);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return messageBox(parent_, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void QtQuestions::inform(const std::string& text)
 {
     // Over the window the user is working in, which may be the dialog.
     QWidget* over = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : parent_;
-    QMessageBox box(QMessageBox::NoIcon, QString(), QString::fromStdString(text), QMessageBox::Ok, over);
-    box.exec();
+    messageBox(over, QMessageBox::NoIcon, "", text, QMessageBox::Ok);
 }
 
-void installFontSubstitutes()
+void showError(const std::string& text)
 {
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Tahoma", "Liberation Sans");
-    QFont::insertSubstitution("Franklin Gothic Heavy", "Liberation Sans");
+    messageBox(nullptr, QMessageBox::Critical, "", text, QMessageBox::Ok);
 }
 
 } // namespace ultimate

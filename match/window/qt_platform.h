@@ -60,7 +60,7 @@ private:
     QWidget* parent_;
 };
 
-// The fonts the program names, mapped to installed metric-compatible ones.
-void installFontSubstitutes();
+// Tells the user why the program cannot start.
+void showError(const std::string& text);
 
 } // namespace ultimate

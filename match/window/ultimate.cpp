@@ -1,5 +1,7 @@
 #include "ultimate.h"
 
+#include "fonts.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,11 +12,16 @@ namespace ultimate {
 
 namespace {
 
-QFont fieldFont()
+constexpr QSize kClientSize(920, 520);
+constexpr QPoint kFieldPlace(8, 8);
+constexpr QColor kBackColour(192, 192, 192);
+
+void bringUp(QWidget* window)
 {
-    QFont font("Times New Roman");
-    font.setPointSizeF(5.25);
-    return font;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace
@@ -24,7 +31,7 @@ Ultimate::Ultimate(QWidget* parent) : Ultimate(std::make_unique<StdRandom>(), pa
 Ultimate::Ultimate(std::unique_ptr<RandomSource> random, QWidget* parent)
     : QMainWindow(parent),
       random_(std::move(random)),
-      measure_(fieldFont()),
+      measure_(makeFont(kTimesNewRoman, 5.25)),
       questions_(this),
       stallTimer_([this] { run(&Match::stallTimer_Timer); }),
       gameTimer_([this] { run(&Match::gameTimer_Timer); }),
@@ -33,36 +40,36 @@ Ultimate::Ultimate(std::unique_ptr<RandomSource> random, QWidget* parent)
       match_(MatchPlatform{*random_, pictures_, files_, measure_, questions_, stallTimer_, gameTimer_, playerTimer_,
                            discTimer_})
 {
-    QFont font("Times New Roman");
-    font.setPointSizeF(8.25);
-    setFont(font);
     setWindowIcon(QIcon(":/icon.png"));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-
-    auto* client = new QWidget(this);
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
-    field_ = new FieldView(match_, pictures_, client);
-    field_->move(8, 8);
-    connect(field_, &FieldView::playerClicked, this, &Ultimate::player_Click);
     buildMenu();
+    buildClientArea();
+    resize(kClientSize + QSize(0, menuBar()->sizeHint().height()));
+    move(screen()->availableGeometry().center() - rect().center());
 
-    match_.init();
     questions_.beforeAsking = [this] { refresh(); };
-
-    // The two timers that run from the start; the other two wait silent.
-    gameTimer_.setInterval(2000);
-    playerTimer_.setInterval(500);
-
-    resize(920, 520 + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    refresh();
+    run(&Match::init);
 }
 
-Ultimate::~Ultimate() = default;
+Ultimate::~Ultimate()
+{
+    delete settings_;
+}
+
+void Ultimate::buildClientArea()
+{
+    // Font and colour go on the client area alone: the menu bar keeps the system's.
+    auto* client = new QWidget(this);
+    client->setFont(makeFont(kTimesNewRoman, 8.25));
+    QPalette grey = client->palette();
+    grey.setColor(QPalette::Window, kBackColour);
+    client->setPalette(grey);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    field_ = new FieldView(match_, pictures_, client);
+    field_->move(kFieldPlace);
+    connect(field_, &FieldView::playerClicked, this, &Ultimate::player_Click);
+}
 
 void Ultimate::buildMenu()
 {
@@ -84,9 +91,8 @@ void Ultimate::run(void (Match::*handler)())
 
 void Ultimate::refresh()
 {
-    const QString title = QString::fromStdString(match_.title);
-    if (windowTitle() != title)
-        setWindowTitle(title);
+    // Qt would put the program's name in place of an empty title.
+    setWindowTitle(match_.title.empty() ? " " : QString::fromStdString(match_.title));
     field_->sync();
 }
 
@@ -98,21 +104,17 @@ void Ultimate::gameNew_Click()
 void Ultimate::attributes_Click()
 {
     if (settings_ == nullptr) {
-        settings_ = new Settings(
-            match_.roster, [this](int pl) { return match_.picName(pl); }, questions_, this);
+        settings_ = new Settings(match_.roster, [this](int pl) { return match_.picName(pl); }, questions_);
+        settings_->setWindowIcon(windowIcon());
     }
-    settings_->show();
-    settings_->raise();
-    settings_->activateWindow();
+    bringUp(settings_);
 }
 
 void Ultimate::gameAbout_Click()
 {
     if (aboutBox_ == nullptr)
         aboutBox_ = new AboutBox(this);
-    aboutBox_->show();
-    aboutBox_->raise();
-    aboutBox_->activateWindow();
+    bringUp(aboutBox_);
 }
 
 void Ultimate::gameExit_Click()

@@ -50,6 +50,7 @@ protected:
 
 private:
     void buildMenu();
+    void buildClientArea();
     // Runs one event of the match, then shows its outcome.
     void run(void (Match::*handler)());
 
@@ -64,8 +65,8 @@ private:
     QtTimer discTimer_;
     Match match_;
     FieldView* field_ = nullptr;
-    QPointer<Settings> settings_;
-    QPointer<AboutBox> aboutBox_;
+    QPointer<Settings> settings_; // not a child, so that it is a window of its own
+    AboutBox* aboutBox_ = nullptr;
 };
 
 } // namespace ultimate

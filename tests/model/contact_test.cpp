@@ -365,8 +365,8 @@ TEST_F(ContactTest, CheckIfScoreThresholdsAreStrict)
         EXPECT_EQ(match.score[t], c.goal ? 1 : 0);
         EXPECT_EQ(match.Announcer.visible, c.goal);
         if (c.goal) {
-            EXPECT_EQ(match.Announcer.text, match.roster.teamName[t] + " scores!");
-            EXPECT_NE(match.title.find(match.roster.teamName[t] + " 1"), std::string::npos);
+            EXPECT_EQ(match.Announcer.text, teamName[t] + " scores!");
+            EXPECT_NE(match.title.find(teamName[t] + " 1"), std::string::npos);
         } else {
             EXPECT_TRUE(match.title.empty());
         }

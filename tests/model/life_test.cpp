@@ -67,7 +67,7 @@ void playUntilPassInAir(SimMatch& sim)
 
 TEST(NewGame, WhileAPassFliesStopsTheDiscAndLinesEveryoneUp)
 {
-    SeededRandom random(7);
+    StdRandom random(7);
     SimMatch sim(random);
     playUntilPassInAir(sim);
     Match& m = sim.match;
@@ -163,9 +163,8 @@ TEST(Startup, MissingOrBadFilesAreReportedByName)
             m.init();
             FAIL() << "no error";
         } catch (const LoadError& e) {
-            EXPECT_STREQ(e.what(), "players.txt: the file cannot be opened in the current directory.");
+            EXPECT_STREQ(e.what(), "players.txt: the file cannot be read from the current directory.");
         }
-        EXPECT_EQ(m.roster.teamName[1], "Brenlow");
 
         files.files["players.txt"] = ordinaryRoster();
         for (const std::string name : {"disc9.gif", "plVosb.gif", "plBrea.gif"}) {

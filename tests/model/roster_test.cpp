@@ -1,5 +1,6 @@
-#include "platform.h"
-#include "roster.h"
+#include "roster_file.h"
+#include "sim_platform.h"
+#include "std_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,6 @@ std::string records(int from, int to, const std::string& lineEnd = "\n")
 Roster expectedRoster()
 {
     Roster r;
-    r.teamName = {"Vossick", "Brenlow"};
     for (int pl = 0; pl < kPlayers; ++pl) {
         const int team = pl / kTeamSize, slot = pl % kTeamSize;
         const Entry& e = kEntries[pl];
@@ -95,7 +95,6 @@ Roster expectedRoster()
 
 void expectSameRoster(const Roster& actual, const Roster& expected)
 {
-    EXPECT_EQ(actual.teamName, expected.teamName);
     EXPECT_EQ(actual.jer, expected.jer);
     EXPECT_EQ(actual.spe, expected.spe);
     EXPECT_EQ(actual.dis, expected.dis);
@@ -107,9 +106,10 @@ void expectSameRoster(const Roster& actual, const Roster& expected)
 
 std::string loadError(const std::string& text)
 {
-    Roster r;
+    sim::MemoryFiles files;
+    files.files["players.txt"] = text;
     try {
-        r.loadData(text);
+        readRoster(files);
     } catch (const LoadError& e) {
         return e.what();
     }
@@ -164,16 +164,14 @@ TEST(RosterFile, GoodLayoutsGiveTheSameRoster)
             text += render(layout.record, e, layout.lineEnd);
         if (!layout.lineEndAtEnd)
             text.resize(text.size() - layout.lineEnd.size());
-        Roster r;
-        r.loadData(text + layout.trailer);
+        Roster r = parseRoster(text + layout.trailer);
         expectSameRoster(r, expectedRoster());
     }
 }
 
 TEST(RosterFile, NameLineKeepsEverythingButItsFirstCharacter)
 {
-    Roster r;
-    r.loadData("1,2,3,4,5,6,X\n"
+    Roster r = parseRoster("1,2,3,4,5,6,X\n"
                "1,2,3,4,5,6\n \n"
                "1,2,3,4,5,6\n\tTab, \"quoted\" \n"
                + records(3, kPlayers));
@@ -223,10 +221,9 @@ TEST(RosterFile, MalformedFilesNameRecordLineAndFault)
         {"long field is cut", "1," + std::string(60, 'a') + ",3,4,5,6, A\n",
          "players.txt, record 1, line 1: \"" + std::string(40, 'a')
              + "...\" is not a whole number from -32768 to 32767 (the speed rating)."},
-        {"long field is cut before a whole character",
-         "1," + std::string(39, 'a') + "\u00e9" + std::string(20, 'b') + ",3,4,5,6, A\n",
-         "players.txt, record 1, line 1: \"" + std::string(39, 'a')
-             + "...\" is not a whole number from -32768 to 32767 (the speed rating)."},
+        {"UTF-16", std::string("\xFF\xFE" "4\0,\0", 6),
+         R"(players.txt, record 1, line 1: "\xFF\xFE4\x00" is not a whole number from -32768 to 32767 (the jersey number).)"},
+        {"huge", std::string(2'000'000, '7'), "players.txt: the file is too large to be a roster."},
     };
     for (const Bad& bad : cases) {
         SCOPED_TRACE(bad.label);
@@ -234,29 +231,39 @@ TEST(RosterFile, MalformedFilesNameRecordLineAndFault)
     }
 }
 
-TEST(RosterFile, MalformedFileLeavesTablesButSetsTeamNames)
+TEST(RosterFile, ByteOrderMarkIsSkipped)
 {
-    std::string halfGood;
-    for (int pl = 0; pl < 9; ++pl)
-        halfGood += "1,1,1,1,1,1, Stand In\n";
-    halfGood += "1,1,1,1,1,oops, Stand In\n";
+    expectSameRoster(parseRoster("\xEF\xBB\xBF" + records(0, kPlayers)), expectedRoster());
+}
 
-    Roster fresh;
-    EXPECT_THROW(fresh.loadData(halfGood), LoadError);
-    Roster untouched;
-    untouched.teamName = {"Vossick", "Brenlow"};
-    expectSameRoster(fresh, untouched);
+TEST(RosterFile, NameThatIsNotUtf8IsLatin1)
+{
+    const std::pair<const char*, const char*> lines[] = {
+        {" Zo\xEB", "Zo\u00eb"},
+        {" M\xFCller", "M\u00fcller"},
+        {" \xC9mile", "\u00c9mile"},
+        {" \xE9\xA0!", "\u00e9\u00a0!"},              // a sequence cut short
+        {" \xE0\x80\xB0", "\u00e0\u0080\u00b0"},      // an overlong form
+        {" \xED\xB0\xB0", "\u00ed\u00b0\u00b0"},      // a surrogate
+        {" \u674e\U0001F94F", "\u674e\U0001F94F"},    // UTF-8 stays
+        {"\u00a0Zo\u00eb", "Zo\u00eb"},               // and loses a whole first character
+    };
+    for (const auto& [line, name] : lines)
+        EXPECT_EQ(parseRoster("1,2,3,4,5,6," + std::string(line) + "\n" + records(1, kPlayers)).getNam(0), name);
+}
 
-    Roster loaded;
-    loaded.loadData(records(0, kPlayers));
-    EXPECT_THROW(loaded.loadData(halfGood), LoadError);
-    expectSameRoster(loaded, expectedRoster());
+TEST(TextFiles, DirectoryCannotBeReadAndAnEndlessFileIsCut)
+{
+    StdTextFiles files;
+    EXPECT_EQ(files.read(ULTIMATE_DATA_DIR, 100), std::nullopt);
+    EXPECT_EQ(files.read(ULTIMATE_DATA_DIR "/missing.txt", 100), std::nullopt);
+    EXPECT_EQ(files.read("/dev/null", 100), "");
+    EXPECT_EQ(files.read("/dev/zero", 100), std::string(100, '\0'));
 }
 
 TEST(RosterAccess, GettersReadTheirPlayersCell)
 {
-    Roster r;
-    r.loadData(records(0, kPlayers));
+    Roster r = parseRoster(records(0, kPlayers));
     for (int pl = 0; pl < kPlayers; ++pl) {
         SCOPED_TRACE(pl);
         const Entry& e = kEntries[pl];
@@ -272,8 +279,7 @@ TEST(RosterAccess, GettersReadTheirPlayersCell)
 
 TEST(RosterAccess, ReactIsTheReactionRating)
 {
-    Roster r;
-    r.loadData(records(0, kPlayers));
+    Roster r = parseRoster(records(0, kPlayers));
     ASSERT_TRUE(r.setRea(10, "3"));
     for (int pl = 0; pl < kPlayers; ++pl)
         EXPECT_EQ(r.getReact(pl), r.getRea(pl)) << "player " << pl;

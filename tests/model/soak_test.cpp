@@ -218,7 +218,7 @@ private:
         const bool freshAnnouncement = text != lastText_ || (m_.announcerTicks == 3 && lastTicks_ != 3);
         if (rise0 + rise1 == 1) {
             const int team = rise0 == 1 ? 0 : 1;
-            if (text != m_.roster.teamName[team] + " scores!" || !m_.Announcer.visible || m_.announcerTicks != 3)
+            if (text != teamName[team] + " scores!" || !m_.Announcer.visible || m_.announcerTicks != 3)
                 return fail("team " + std::to_string(team) + " scored without its announcement (\"" + text + "\")");
             if (!m_.pullPending || m_.possession != team)
                 return fail("after a goal by team " + std::to_string(team) + " it is not the next pull by it");
@@ -269,7 +269,7 @@ std::vector<double> positionsOf(const Match& m)
 Game play(std::uint64_t seed, const RosterCase& c)
 {
     static const FixedPictures pictures = bundledPictures();
-    SeededRandom random(seed);
+    StdRandom random(seed);
     SimMatch sim(random, c.roster(seed), pictures);
     Referee referee(sim, c.standstillMs);
     sim.clock.afterEvent = [&referee](const SimTimer& timer) { referee.afterEvent(timer); };

@@ -219,7 +219,7 @@ TEST_F(Tick, BundledPicturesReachADiscOnTheBottomSidelineWithoutAnyMargin)
 
 TEST_F(Tick, ThrowerTakesHisOwnPassBackOnlyOnce)
 {
-    SeededRandom seeded(1);
+    StdRandom seeded(1);
     SimMatch own(seeded);
     Match& match = own.match;
     // At 1 unit a step the disc is still within his reach after the first.

@@ -1,7 +1,5 @@
 #include "sim_platform.h"
 
-#include "std_platform.h"
-
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
@@ -97,12 +95,12 @@ std::optional<PictureSize> FixedPictures::load(const std::string& name)
     return it->second;
 }
 
-std::optional<std::string> MemoryFiles::read(const std::string& name)
+std::optional<std::string> MemoryFiles::read(const std::string& name, std::size_t maxBytes)
 {
     const auto it = files.find(name);
     if (it == files.end())
         return std::nullopt;
-    return it->second;
+    return it->second.substr(0, maxBytes);
 }
 
 bool ScriptedQuestions::askYesNo(const std::string& title, const std::string& text)
@@ -140,7 +138,7 @@ namespace {
 
 std::string bundledFile(const std::string& name)
 {
-    return StdTextFiles().read(ULTIMATE_DATA_DIR "/" + name).value();
+    return StdTextFiles().read(ULTIMATE_DATA_DIR "/" + name, std::string::npos).value();
 }
 
 } // namespace
@@ -171,8 +169,6 @@ SimMatch::SimMatch(RandomSource& random, const std::string& rosterText, FixedPic
       match(MatchPlatform{random, pictures, files, measure, questions, stallTimer, gameTimer, playerTimer,
                           discTimer})
 {
-    gameTimer.setInterval(2000);
-    playerTimer.setInterval(500);
     stallTimer.onFire = [this] { match.stallTimer_Timer(); };
     gameTimer.onFire = [this] { match.gameTimer_Timer(); };
     playerTimer.onFire = [this] { match.playerTimer_Timer(); };

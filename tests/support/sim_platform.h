@@ -1,17 +1,17 @@
 #pragma once
-// Plain stand-ins for the platform: a scripted or seeded random source, a
+// Plain stand-ins for the platform: a scripted random source, a
 // simulated clock whose timers fire in time order, pictures of fixed sizes,
 // files in memory, a simple text measure and scripted answers. SimMatch puts
 // them together with a Match.
 
 #include "match.h"
+#include "std_platform.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -33,15 +33,6 @@ private:
     std::size_t drawn_ = 0;
     double fallback_ = 0;
     bool hasFallback_ = false;
-};
-
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937_64 engine_;
 };
 
 class SimClock;
@@ -101,7 +92,7 @@ public:
 
 class MemoryFiles : public TextFiles {
 public:
-    std::optional<std::string> read(const std::string& name) override;
+    std::optional<std::string> read(const std::string& name, std::size_t maxBytes) override;
     std::map<std::string, std::string> files;
 };
 

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+using namespace ultimate;
+
 namespace {
 
 class AboutBoxTest : public ::testing::Test {

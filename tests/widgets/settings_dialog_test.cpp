@@ -3,6 +3,7 @@
 // for the message boxes.
 
 #include "settings.h"
+#include "sim_platform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,27 +24,19 @@
 #include <string>
 #include <vector>
 
+using namespace ultimate;
+
 namespace {
 
-using ultimate::Roster;
-
-class RecordingQuestions : public ultimate::UserQuestions {
-public:
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    void inform(const std::string& text) override { informed.push_back(text); }
-    std::vector<std::string> informed;
-};
-
 // Jersey 12 is worn by players 3 and 8; " 12" stands in the list before " 1".
-constexpr std::array<std::int16_t, ultimate::kPlayers> kJerseys{7, -3, 0, 12, 5, 23, 88, 1, 12, 45, 9, 31, 2, 77};
+constexpr std::array<std::int16_t, kPlayers> kJerseys{7, -3, 0, 12, 5, 23, 88, 1, 12, 45, 9, 31, 2, 77};
 
 // Every player's ratings differ from everybody else's, so the boxes tell who
 // was loaded.
 Roster testRoster()
 {
     Roster r;
-    r.teamName = {"Vossick", "Brenlow"};
-    for (int pl = 0; pl < ultimate::kPlayers; ++pl) {
+    for (int pl = 0; pl < kPlayers; ++pl) {
         const auto n = static_cast<std::int16_t>(pl);
         Roster::cell(r.jer, pl) = kJerseys[static_cast<std::size_t>(pl)];
         Roster::cell(r.spe, pl) = n;
@@ -51,7 +44,7 @@ Roster testRoster()
         Roster::cell(r.acc, pl) = static_cast<std::int16_t>(n + 40);
         Roster::cell(r.rea, pl) = static_cast<std::int16_t>(-n);
         Roster::cell(r.han, pl) = static_cast<std::int16_t>(n + 60);
-        r.nam[ultimate::teamOf(pl)][pl % ultimate::kTeamSize] = "Player" + std::to_string(pl);
+        r.setNam(pl, "Player" + std::to_string(pl));
     }
     return r;
 }
@@ -142,7 +135,7 @@ protected:
     QTemporaryDir dir;
     QString previousDir;
     Roster roster = testRoster();
-    RecordingQuestions questions;
+    sim::ScriptedQuestions questions;
     std::map<int, std::string> pictures{{0, "plVosa.gif"},  {1, "plVosa.gif"},  {2, "plVosa.gif"},
                                         {3, "plVosa.gif"},  {4, "stripes.png"}, {5, "plVosa.gif"},
                                         {6, "plVosa.gif"},  {7, "missing.gif"}, {8, "plBrea.gif"},
@@ -240,7 +233,7 @@ TEST_F(SettingsDialog, LooksUpTheLowestPlayerWearingTheNumber)
             QTest::keyClick(dlg->comboJer, Qt::Key_Return);
         expectLoaded(c.expected);
         EXPECT_TRUE(questions.informed.empty());
-        EXPECT_EQ(dlg->comboJer->count(), ultimate::kPlayers) << "Enter must not add to the list";
+        EXPECT_EQ(dlg->comboJer->count(), kPlayers) << "Enter must not add to the list";
     }
 }
 
@@ -268,6 +261,7 @@ TEST_F(SettingsDialog, JerseyTextThatIsNoJerseyNumberChangesNothing)
         {"abc", "Jersey number: \"abc\" is not a number."},
         {"7x", "Jersey number: \"7x\" is not a number."},
         {"40000", "Jersey number: \"40000\" is outside -32768 to 32767."},
+        {"1e999", "Jersey number: \"1e999\" is outside -32768 to 32767."},
         {"32767.5", "Jersey number: \"32767.5\" is outside -32768 to 32767."},
     };
     for (const auto& [typed, message] : cases) {
@@ -402,6 +396,34 @@ TEST_F(SettingsDialog, EnterInATextBoxPressesNothing)
     EXPECT_TRUE(sameRoster(roster, before));
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_TRUE(questions.informed.empty());
+}
+
+TEST_F(SettingsDialog, EnterPressesTheFocusedButton)
+{
+    open();
+    const auto enterOn = [](QWidget* button) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+    };
+    retype(dlg->comboJer, "5");
+    enterOn(dlg->Load);
+    expectLoaded(4);
+    retype(dlg->txtPlSpeed, "3");
+    enterOn(dlg->cmdApply);
+    retype(dlg->txtPlSpeed, "9");
+    enterOn(dlg->cmdCancel);
+    EXPECT_EQ(dlg->txtPlSpeed->text(), "3");
+    enterOn(dlg->cmdDone);
+    EXPECT_FALSE(dlg && dlg->isVisible());
+}
+
+TEST_F(SettingsDialog, ALongNameShowsItsStart)
+{
+    roster.setNam(4, "Featherstonehaugh-Cholmondeley");
+    open();
+    lookUp("5");
+    dlg->txtPlName->repaint(); // a box scrolls when it is painted
+    EXPECT_EQ(dlg->txtPlName->cursorPositionAt(QPoint(2, 12)), 0);
 }
 
 TEST_F(SettingsDialog, ShowsThePictureStretchedAndNoneForAMissingFile)

@@ -14,27 +14,21 @@
 #include <cmath>
 #include <memory>
 
+using namespace ultimate;
+using namespace ultimate::sim;
+
 namespace {
 
-using ultimate::sim::SeededRandom;
-using ultimate::sim::SimMatch;
-
-class NoQuestions : public ultimate::UserQuestions {
-public:
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    void inform(const std::string& text) override { ADD_FAILURE() << "unexpected message: " << text; }
-};
-
 // How far player p's picture moved from where it stood.
-double moved(double fromX, double fromY, const ultimate::Match& after, int p)
+double moved(double fromX, double fromY, const Match& after, int p)
 {
     return std::hypot(after.plX[p] - fromX, after.plY[p] - fromY);
 }
 
 TEST(SettingsInTheMatch, AnAppliedSpeedIsUsedByTheNextPlayersTick)
 {
-    SeededRandom randomA(7);
-    SeededRandom randomB(7);
+    StdRandom randomA(7);
+    StdRandom randomB(7);
     SimMatch edited(randomA);
     SimMatch control(randomB);
     edited.clock.advance(500);  // the first players' tick throws the pull
@@ -42,9 +36,8 @@ TEST(SettingsInTheMatch, AnAppliedSpeedIsUsedByTheNextPlayersTick)
     ASSERT_FALSE(edited.match.pullPending);
     const int runner = edited.match.toPickUp(edited.match.throwTo.x, edited.match.throwTo.y);
 
-    NoQuestions questions;
     const auto dlg = std::make_unique<Settings>(
-        edited.match.roster, [&](int i) { return edited.match.picName(i); }, questions);
+        edited.match.roster, [&](int i) { return edited.match.picName(i); }, edited.questions);
     dlg->show();
     QTest::keyClicks(dlg->comboJer, QString::number(edited.match.roster.getJer(runner)));
     QTest::keyClick(dlg->comboJer, Qt::Key_Return);
@@ -66,7 +59,7 @@ TEST(SettingsInTheMatch, AnAppliedSpeedIsUsedByTheNextPlayersTick)
     EXPECT_GT(slow, 6.5);
     EXPECT_LT(slow, 8.5);
     EXPECT_GT(fast, slow + 1.0);
-    for (int p = 0; p < ultimate::kPlayers; ++p) {
+    for (int p = 0; p < kPlayers; ++p) {
         if (p != runner) {
             EXPECT_EQ(edited.match.plX[p], control.match.plX[p]) << "player " << p;
             EXPECT_EQ(edited.match.plY[p], control.match.plY[p]) << "player " << p;

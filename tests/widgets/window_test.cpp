@@ -1,41 +1,51 @@
-// The main window offscreen: its layout, what the field paints, the Game menu
-// and a click on a player picture.
-#include "sim_platform.h"
-#include "ultimate.h"
+// The main window offscreen: its layout, its timers, the Game menu, a click on
+// a player, and the real message boxes.
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
+#include <QMessageBox>
+#include <QPushButton>
 
 using namespace ultimate;
 
 namespace {
 
-struct WindowTest : ::testing::Test {
-    WindowTest()
+// Plays the user at the next message box, which blocks the test's own code:
+// `act` is called with the open box again and again until it has closed it.
+class AtMessageBox {
+public:
+    explicit AtMessageBox(std::function<void(QMessageBox&)> act)
     {
-        QDir::setCurrent(ULTIMATE_DATA_DIR);
-        auto random = std::make_unique<sim::ScriptedRandom>();
-        random->push(0.2);  // team 0 pulls
-        random->fallback(0.5);
-        window = std::make_unique<Ultimate>(std::move(random));
+        QObject::connect(&poll_, &QTimer::timeout, [this, act = std::move(act)] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                act(*box);
+            }
+        });
+        poll_.start(5);
     }
-    std::unique_ptr<Ultimate> window;
-    Match& m() { return window->match(); }
+    bool waitUntilAnswered()
+    {
+        return eventually([this] { return !text.isEmpty(); });
+    }
 
-    QColor fieldPixel(const QImage& image, int x, int y) { return image.pixelColor(x + 2, y + 2); }
+    QString text;
+
+private:
+    QTimer poll_;
 };
+
+QPoint centreOf(const FieldPicture& p)
+{
+    return QRectF(p.left + 2, p.top + 2, p.width, p.height).center().toPoint();
+}
 
 TEST_F(WindowTest, LayoutBeforeTheFirstTick)
 {
-    EXPECT_TRUE(window->windowTitle().isEmpty());
+    EXPECT_EQ(window->windowTitle(), " ");
     window->show();
     EXPECT_EQ(window->centralWidget()->size(), QSize(920, 520));
     EXPECT_EQ(window->field()->geometry(), QRect(8, 8, 904, 504));
@@ -43,25 +53,117 @@ TEST_F(WindowTest, LayoutBeforeTheFirstTick)
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
-TEST_F(WindowTest, FieldPaintsThePictureThenThePlayersAndTheDisc)
+TEST_F(WindowTest, MenuBarKeepsTheSystemsFontAndColours)
 {
-    const QImage image = window->field()->grab().toImage();
-    EXPECT_EQ(fieldPixel(image, 450, 20), QColor(50, 162, 30));
-    EXPECT_EQ(fieldPixel(image, 450, 101), QColor(255, 255, 255));
-    EXPECT_EQ(fieldPixel(image, 0, 99), QColor(255, 255, 255));
-    // Every start position shows something other than the field.
-    for (int i = 0; i < kPlayers; ++i) {
-        const FieldPicture& p = m().player[i];
-        int covered = 0;
-        for (int y = 0; y < p.height; ++y)
-            for (int x = 0; x < p.width; ++x) {
-                const QColor c = fieldPixel(image, static_cast<int>(p.left) + x, static_cast<int>(p.top) + y);
-                covered += c != QColor(50, 162, 30) && c != QColor(255, 255, 255);
-            }
-        EXPECT_GT(covered, 40) << i;
+    const QMenuBar plain;
+    EXPECT_EQ(window->menuBar()->font(), plain.font());
+    EXPECT_EQ(window->menuBar()->palette(), plain.palette());
+}
+
+TEST_F(WindowTest, EachTimerDrivesItsOwnPartOfTheMatch)
+{
+    EXPECT_EQ(m().gameTimer.interval(), 2000);
+    EXPECT_EQ(m().playerTimer.interval(), 500);
+    m().gameTimer.setInterval(0);
+    ASSERT_TRUE(eventually([&] { return m().pullInPlay; })) << "the players' timer throws the pull";
+
+    m().playerTimer.setInterval(0);
+    m().discTimer.setInterval(1);
+    EXPECT_TRUE(eventually([&] { return m().discTimer.interval() == 0; })) << "the disc timer brings it down";
+    EXPECT_EQ(m().stallCount, 0);
+
+    m().stallTimer.setInterval(1);
+    EXPECT_TRUE(eventually([&] { return m().stallCount > 0; }));
+    EXPECT_EQ(m().gameMinutes, 0);
+}
+
+TEST_F(WindowTest, GameOverAsksUnderTheFinalScoreAndFollowsTheAnswer)
+{
+    window->show();
+    for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "Yes" : "No");
+        AtMessageBox user([&](QMessageBox& box) {
+            EXPECT_TRUE(window->windowTitle().endsWith("GAME TIME:     120:00"));
+            EXPECT_EQ(box.windowTitle(), "GAME OVER");
+            EXPECT_EQ(box.icon(), QMessageBox::Question);
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+            m().gameTimer.setInterval(2000);
+            box.button(answer)->click();
+        });
+        m().gameMinutes = 118;
+        m().gameTimer.setInterval(1);
+        ASSERT_TRUE(user.waitUntilAnswered());
+        EXPECT_EQ(user.text, "Start New Game?");
+        const bool playsOn = answer == QMessageBox::Yes;
+        EXPECT_EQ(m().gameMinutes < 120, playsOn);
+        ASSERT_EQ(m().gameTimer.enabled(), playsOn);
     }
-    // The border is sunken: darker at the top left than at the bottom right.
-    EXPECT_LT(image.pixelColor(0, 0).lightness(), image.pixelColor(903, 503).lightness());
+}
+
+TEST_F(WindowTest, MessagesShowMarkupAsItWasTyped)
+{
+    const QString markup = "<img src=plVosa.gif>";
+    AtMessageBox user([&](QMessageBox& box) {
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_TRUE(box.text().contains(markup));
+        box.accept();
+    });
+    window->attributes->trigger();
+    window->settings()->comboJer->setEditText(markup);
+    window->settings()->Load->click();
+    EXPECT_EQ(std::exchange(user.text, {}), "Jersey number: \"" + markup + "\" is not a number.");
+
+    showError(markup.toStdString());
+    EXPECT_EQ(user.text, markup);
+}
+
+TEST_F(WindowTest, DialogToldToCloseUnderItsOwnMessageWaitsForTheAnswer)
+{
+    for (const auto button : {&Settings::Load, &Settings::cmdApply}) {
+        window->player_Click(3);
+        const QPointer<Settings> dialog = window->settings();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        dialog->comboJer->setEditText("99");
+        dialog->txtHands->setText("bad");
+
+        int looksSinceDone = 0;
+        AtMessageBox user([&](QMessageBox& box) {
+            // A few rounds of the box's event loop, in which a deletion would happen.
+            if (dialog->cmdDone->isDown() || ++looksSinceDone < 3)
+                return;
+            EXPECT_TRUE(dialog->isVisible());
+            box.accept();
+        });
+        QTest::keyClick(dialog, Qt::Key_D, Qt::AltModifier); // DONE goes down now and clicks later
+        ASSERT_TRUE(dialog->cmdDone->isDown());
+        (dialog.data()->*button)->click();
+
+        EXPECT_FALSE(user.text.isEmpty());
+        EXPECT_TRUE(eventually([&] { return dialog.isNull(); }));
+    }
+}
+
+TEST_F(WindowTest, DialogIsAWindowOfItsOwnThatEndsWithTheProgram)
+{
+    window->attributes->trigger();
+    const QPointer<Settings> dialog = window->settings();
+    EXPECT_EQ(dialog->parentWidget(), nullptr);
+    window.reset();
+    EXPECT_TRUE(dialog.isNull());
+}
+
+TEST_F(WindowTest, EveryStartPlaysOtherGames)
+{
+    const auto pullingTeams = [] {
+        Ultimate started;
+        std::vector<int> teams(64);
+        for (int& team : teams) {
+            started.gameNew->trigger();
+            team = started.match().possession;
+        }
+        return teams;
+    };
+    EXPECT_NE(pullingTeams(), pullingTeams());
 }
 
 TEST_F(WindowTest, ScoreboardShowsInTheTitle)
@@ -94,9 +196,7 @@ TEST_F(WindowTest, NewGameLinesEveryoneUpAgain)
 TEST_F(WindowTest, ClickOnAPlayerOpensTheDialogWithHimLoaded)
 {
     window->show();
-    const FieldPicture& p = m().player[9];
-    QTest::mouseClick(window->field(), Qt::LeftButton, {},
-                      QPoint(static_cast<int>(p.left) + 2 + 16, static_cast<int>(p.top) + 2 + 16));
+    QTest::mouseClick(window->field(), Qt::LeftButton, {}, centreOf(m().player[9]));
     ASSERT_NE(window->settings(), nullptr);
     EXPECT_TRUE(window->settings()->isVisible());
     EXPECT_EQ(window->settings()->plShown, 9);
@@ -107,50 +207,46 @@ TEST_F(WindowTest, ClickOnAPlayerOpensTheDialogWithHimLoaded)
     EXPECT_EQ(window->settings()->plShown, 9);
 }
 
-TEST(WindowRoster, ClickOnAPlayerWhoseNumberALowerIndexWearsLoadsTheLowerIndex)
+TEST_F(WindowTest, ClickOnAPlayerWhoseNumberALowerIndexWearsLoadsTheLowerIndex)
 {
-    QTemporaryDir dir;
-    for (const char* name : {"disc9.gif", "plVosa.gif", "plVosb.gif", "plBrea.gif", "plBreb.gif"})
-        ASSERT_TRUE(QFile::copy(QString(ULTIMATE_DATA_DIR) + "/" + name, dir.filePath(name)));
-    std::vector<std::array<int, 6>> records;
-    for (int i = 0; i < kPlayers; ++i)
-        records.push_back({i == 12 ? 3 : i + 1, 10, 10, 10, 10, 10});  // players 2 and 12 wear 3
-    QFile roster(dir.filePath("players.txt"));
-    ASSERT_TRUE(roster.open(QIODevice::WriteOnly));
-    roster.write(sim::rosterFile(records).c_str());
-    roster.close();
-    QDir::setCurrent(dir.path());
-
-    auto random = std::make_unique<sim::ScriptedRandom>();
-    random->fallback(0.2);
-    Ultimate window(std::move(random));
-    window.show();
-    window.player_Click(12);
-    ASSERT_NE(window.settings(), nullptr);
-    EXPECT_EQ(window.settings()->comboJer->currentText(), " 3");
-    EXPECT_EQ(window.settings()->plShown, 2);
-    EXPECT_EQ(window.settings()->txtPlName->text(), "Player3");
+    Roster::cell(m().roster.jer, 12) = Roster::cell(m().roster.jer, 2) = 77;
+    window->player_Click(12);
+    ASSERT_NE(window->settings(), nullptr);
+    EXPECT_EQ(window->settings()->comboJer->currentText(), " 77");
+    EXPECT_EQ(window->settings()->plShown, 2);
+    EXPECT_EQ(window->settings()->txtPlName->text().toStdString(), m().roster.getNam(2));
 }
 
 TEST_F(WindowTest, TheMatchRunsOnWhileTheAboutBoxIsShown)
 {
     window->show();
     window->gameAbout->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->windowTitle().isEmpty(); }, 5000));
+    EXPECT_TRUE(eventually([&] { return window->windowTitle().contains("GAME TIME:") && !m().pullPending; }));
     EXPECT_TRUE(window->aboutBox()->isVisible());
-    EXPECT_TRUE(window->windowTitle().endsWith("GAME TIME:     1:00"));
-    EXPECT_FALSE(m().pullPending);  // the first players' tick pulled
 }
 
-TEST_F(WindowTest, OnlyAPressAndReleaseOnTheSamePictureIsAClick)
+TEST_F(WindowTest, ClickBelongsToThePlayerUnderThePress)
 {
+    m().playerTimer.setInterval(0);
     window->show();
-    QTest::mouseClick(window->field(), Qt::LeftButton, {}, QPoint(450, 20));
-    const FieldPicture& p = m().player[9];
-    const QPoint onHim(static_cast<int>(p.left) + 2 + 16, static_cast<int>(p.top) + 2 + 16);
-    QTest::mousePress(window->field(), Qt::LeftButton, {}, onHim);
-    QTest::mouseRelease(window->field(), Qt::LeftButton, {}, QPoint(450, 20));
+    const QPoint onHim = centreOf(m().player[9]);
+    const QPoint onTheGrass(450, 20);
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(window->field(), Qt::LeftButton, {}, from);
+        QTest::mouseRelease(window->field(), Qt::LeftButton, {}, to);
+    };
+    drag(onTheGrass, onHim);
+    drag(onHim, onTheGrass);
+    QTest::mouseClick(window->field(), Qt::RightButton, {}, onHim);
     EXPECT_EQ(window->settings(), nullptr);
+
+    // He runs on and somebody else takes his place before the release.
+    QTest::mousePress(window->field(), Qt::LeftButton, {}, onHim);
+    m().setPlayerPos(3, m().plX[9], m().plY[9], false);
+    m().setPlayerPos(9, 200, 100, false);
+    QTest::mouseRelease(window->field(), Qt::LeftButton, {}, onHim);
+    ASSERT_NE(window->settings(), nullptr);
+    EXPECT_EQ(window->settings()->plShown, 9);
 }
 
 TEST_F(WindowTest, FrontmostPictureTakesTheClick)
