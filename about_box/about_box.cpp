@@ -14,8 +14,7 @@
 
 namespace ultimate {
 
-AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     // Hidden or shown, it must never keep the program alive on its own.
     setAttribute(Qt::WA_QuitOnClose, false);

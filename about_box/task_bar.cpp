@@ -32,8 +32,8 @@ void skipTaskBar(const QWidget& window)
         return;
     const xcb_atom_t skip = atom(x, "_NET_WM_STATE_SKIP_TASKBAR");
     constexpr int kBitsPerAtom = 32;
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window.winId(), atom(x, "_NET_WM_STATE"), XCB_ATOM_ATOM,
-                        kBitsPerAtom, 1, &skip);
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window.winId(), atom(x, "_NET_WM_STATE"), XCB_ATOM_ATOM, kBitsPerAtom,
+                        1, &skip);
 }
 
 } // namespace ultimate

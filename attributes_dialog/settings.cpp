@@ -18,10 +18,7 @@ namespace ultimate {
 
 namespace {
 
-bool isEnter(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
+bool isEnter(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 
 } // namespace
 
@@ -30,8 +27,7 @@ QString Settings::jerseyText(std::int16_t jersey)
     return jersey < 0 ? QString::number(jersey) : QStringLiteral(" ") + QString::number(jersey);
 }
 
-Settings::Settings(Roster& roster, std::function<std::string(int)> picName,
-                   UserQuestions& questions)
+Settings::Settings(Roster& roster, std::function<std::string(int)> picName, UserQuestions& questions)
     : roster_(roster), picName_(std::move(picName)), questions_(questions)
 {
     setWindowTitle(QStringLiteral("Change Settings"));
@@ -112,8 +108,8 @@ void Settings::buildControls()
 
 void Settings::setFocusOrder()
 {
-    const std::array<QWidget*, 11> order{comboJer,  Load,    txtPlName, txtPlSpeed, txtThrDis, txtThrAcc,
-                                         txtRea,    txtHands, cmdCancel, cmdApply,   cmdDone};
+    const std::array<QWidget*, 11> order{comboJer, Load,     txtPlName, txtPlSpeed, txtThrDis, txtThrAcc,
+                                         txtRea,   txtHands, cmdCancel, cmdApply,   cmdDone};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -202,10 +198,7 @@ void Settings::cmdCancel_Click()
         fillInfo(plShown);
 }
 
-void Settings::cmdDone_Click()
-{
-    close();
-}
+void Settings::cmdDone_Click() { close(); }
 
 std::optional<std::int16_t> Settings::readNumber(const std::string& boxName, const QString& text)
 {

@@ -29,8 +29,7 @@ class Settings : public QWidget {
     Q_OBJECT
 
 public:
-    Settings(Roster& roster, std::function<std::string(int)> picName,
-             UserQuestions& questions);
+    Settings(Roster& roster, std::function<std::string(int)> picName, UserQuestions& questions);
 
     // A jersey number as the list writes it: a blank in place of the sign
     // when it is 0 or more (" 7", "-3").

@@ -81,10 +81,10 @@ void runTicks(benchmark::State& state, EndlessPlay& play)
 }
 
 // The branches of the players' tick, by the state at its start.
-bool pullDue(const Match& m) { return m.playState == 0 && m.pullPending; }
-bool looseDisc(const Match& m) { return m.playState == 0 && !m.pullPending; }
-bool passInTheAir(const Match& m) { return m.playState == 1 && m.discHolder == -1; }
-bool discHeld(const Match& m) { return m.playState == 1 && m.discHolder != -1; }
+bool pullDue(const Match& m) { return m.playState == kLoose && m.pullPending; }
+bool looseDisc(const Match& m) { return m.playState == kLoose && !m.pullPending; }
+bool passInTheAir(const Match& m) { return m.playState == kControlled && m.discHolder == kNobody; }
+bool discHeld(const Match& m) { return m.playState == kControlled && m.discHolder != kNobody; }
 
 void playersTick(benchmark::State& state, bool (*branch)(const Match&))
 {
@@ -96,8 +96,7 @@ void playersTick(benchmark::State& state, bool (*branch)(const Match&))
 void discTick(benchmark::State& state, bool pull)
 {
     EndlessPlay play(2);
-    play.measure(play.sim.discTimer, &Match::discTimer_Timer,
-                 [pull](const Match& m) { return m.pullInPlay == pull; });
+    play.measure(play.sim.discTimer, &Match::discTimer_Timer, [pull](const Match& m) { return m.pullInPlay == pull; });
     runTicks(state, play);
 }
 

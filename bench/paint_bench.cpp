@@ -29,8 +29,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFullRepaintAimMs = 2.0;
-constexpr int kDiscTicksPerPlayersTick = 5;  // 100 ms and 500 ms
-constexpr int kPlayersTicksPerClockTick = 4;  // 500 ms and 2000 ms
+constexpr int kDiscTicksPerPlayersTick = kPlayerTickMs / kDiscTickMs;
+constexpr int kPlayersTicksPerClockTick = kGameTickMs / kPlayerTickMs;
 // Some play before measuring, so that the players stand spread over the field.
 constexpr int kWarmUpTicks = 40;
 
@@ -95,7 +95,7 @@ private:
     void clockTick()
     {
         Match& m = match();
-        if (m.gameMinutes >= 119 && m.outOfBounds == 0)
+        if (m.gameMinutes >= kGameLengthMinutes - 1 && m.outOfBounds == kInBounds)
             m.newGame();
         else
             m.gameTimer_Timer();

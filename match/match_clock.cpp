@@ -11,15 +11,20 @@ void Match::gameTimer_Timer()
         Announcer.visible = false;
     else
         --announcerTicks;
-    if (outOfBounds != 0)
+    if (outOfBounds != kInBounds)
         return;
     ++gameMinutes;
     updateScoreboard();
-    if (gameMinutes < 120)
-        return;
+    if (gameMinutes >= kGameLengthMinutes)
+        endGame();
+}
+
+void Match::endGame()
+{
+    // Timers go on firing under the question, so play stops first.
     gameTimer.setEnabled(false);
-    discTimer.setInterval(0);
-    playerTimer.setInterval(0);
+    discTimer.setInterval(kSilent);
+    playerTimer.setInterval(kSilent);
     Announcer.visible = false;
     if (platform_.questions.askYesNo("GAME OVER", "Start New Game?"))
         newGame();
@@ -29,7 +34,7 @@ void Match::gameTimer_Timer()
 
 void Match::stallTimer_Timer()
 {
-    // Every count from 10 up means the same; stop at the top rather than wrap.
+    // A match left standing counts on for hours; stop at the top rather than wrap.
     if (stallCount < std::numeric_limits<std::int16_t>::max())
         ++stallCount;
 }

@@ -5,111 +5,141 @@
 
 namespace ultimate {
 
+namespace {
+
+// How far a player with the best reaction and hands reaches beyond his picture.
+constexpr double kBestReachPixels = 15;
+// In a block, defender and thrower each add a whole number below this to their rating.
+constexpr int kBlockLuck = 5;
+
+// A pair of lines across the field; a player is beyond the one that his team
+// attacks when the left edge of his picture is.
+struct Lines {
+    double left;
+    double right;
+
+    bool passed(double x, int side) const { return side == kRightward ? x > right : x < left; }
+};
+// By team: a catch beyond these is a goal.
+constexpr std::array<Lines, 2> kGoalThreshold{{{.left = 60, .right = 285}, {.left = 62, .right = 282}}};
+// An interception beyond these is one, and receivers are sought there.
+constexpr Lines kEndZone{.left = 68, .right = 280};
+constexpr std::int16_t kEndZoneBonus = 10;
+
+} // namespace
+
 void Match::canGetDisc(int pl)
 {
-    if (pl != -1) {
+    if (pl != kEverybody) {
         visit(pl);
         return;
     }
+    drawContactOrder();
+    for (const int p : contactOrder)
+        visit(p);
+}
+
+void Match::drawContactOrder()
+{
     contactDrawn.fill(false);
-    for (int j = 0; j < kPlayers; ++j) {
-        int r = static_cast<int>(std::floor(kPlayers * random()));
-        while (contactDrawn[r])
-            r = static_cast<int>(std::floor(kPlayers * random()));
-        contactOrder[j] = static_cast<std::int16_t>(r);
-        contactDrawn[r] = true;
+    for (std::int16_t& next : contactOrder) {
+        do {
+            next = static_cast<std::int16_t>(randomBelow(kPlayers));
+        } while (contactDrawn[next]);
+        contactDrawn[next] = true;
     }
-    for (int j = 0; j < kPlayers; ++j)
-        visit(contactOrder[j]);
 }
 
 void Match::visit(int p)
 {
-    // The last thrower never touches his own throw, unless he was the one
-    // last sent to the loose disc.
-    if (discHolder != -1 || (p != pickUpPlayer && p == thrower))
+    const bool mayTouch = p != thrower || p == pickUpPlayer;
+    if (discHolder != kNobody || !mayTouch || !reachesDisc(p))
         return;
+    if (teamOf(p) == possession)
+        catchDisc(p);
+    else if (shouldCatch(p))
+        intercept(p);
+    else
+        tryBlock(p);
+}
 
-    const double cx = disc.left + disc.width / 2.0;
-    const double cy = disc.top + disc.height / 2.0;
-    const int sum = Roster::cell(roster.rea, p) + Roster::cell(roster.han, p);
-    const double m = std::floor(15.0 * sum / 40.0);
-    const FieldPicture& image = player[p];
-    const bool reaches = image.left - m <= cx && cx <= image.left + image.width + m && image.top - m <= cy &&
-                         cy <= image.top + image.height + m;
-    if (!reaches)
-        return;
+// The disc's centre lies on his picture, widened all round by his reaction and hands.
+bool Match::reachesDisc(int p) const
+{
+    const double x = disc.left + disc.width / 2.0;
+    const double y = disc.top + disc.height / 2.0;
+    const double margin = std::floor(kBestReachPixels * (roster.getRea(p) + roster.getHan(p)) / (2 * kBestRating));
+    const FieldPicture& picture = player[p];
+    return picture.left - margin <= x && x <= picture.left + picture.width + margin && picture.top - margin <= y &&
+           y <= picture.top + picture.height + margin;
+}
 
-    const int team = teamOf(p);
-    if (team == possession) {
-        // Taking his own pass uses up that right, or a thrower whose first
-        // flight step stays within his reach would play catch with himself for ever.
-        if (p == thrower && playState == 1)
-            pickUpPlayer = -1;
-        setPlayerWithDisc(p);
-        if (checkIfScore(p))
-            Reset();
-    } else if (shouldCatch(p)) {
-        setPlayerWithDisc(p);
-        if (inEndzone(p, team) != 0) {
-            announce(teamName[team] + " scores!");
-            ++score[team];
-            updateScoreboard();
-            Reset();
-        }
-    } else {
-        const int k1 = static_cast<int>(std::floor(5 * random()));
-        const int k2 = static_cast<int>(std::floor(5 * random()));
-        if (roster.getReact(p) + k1 - roster.getAcc(thrower) >= k2) {
-            announce("Turnover!  " + teamName[other(possession)] + " disc");
-            discHolder = -1;
-            playState = 0;
-            discTimer.setInterval(0);
-            discFlying = false;
-            possession = other(possession);
-            setDiscPos(plDiscX(p), plDiscY(p));
-        }
+void Match::catchDisc(int p)
+{
+    // Taking his own pass uses up that right, or a thrower whose first flight
+    // step stays within his reach would play catch with himself for ever.
+    if (p == thrower && playState == kControlled)
+        pickUpPlayer = kNobody;
+    setPlayerWithDisc(p);
+    if (checkIfScore(p))
+        Reset();
+}
+
+void Match::intercept(int p)
+{
+    setPlayerWithDisc(p);
+    if (inEndzone(p, teamOf(p)) != 0) {
+        countGoal(teamOf(p));
+        Reset();
     }
 }
 
-bool Match::shouldCatch(int p) const
+void Match::tryBlock(int p)
 {
-    return p % 7 <= 2 || inEndzone(p, teamOf(p)) == 10;
+    const int defence = roster.getReact(p) + randomBelow(kBlockLuck);
+    const int offence = roster.getAcc(thrower) + randomBelow(kBlockLuck);
+    if (defence < offence)
+        return;
+    possession = other(possession);
+    announce("Turnover!  " + teamName[possession] + " disc");
+    playState = kLoose;
+    stopFlight();
+    setDiscPos(plDiscX(p), plDiscY(p));
 }
+
+bool Match::shouldCatch(int p) const { return isHandler(p) || inEndzone(p, teamOf(p)) != 0; }
 
 bool Match::checkIfScore(int pl)
 {
-    const int t = teamOf(pl);
-    if (teamOf(thrower) != t)
-        return false;
-    const double x = plX[pl];
-    const bool goal = side[t] == 0 ? x > (t == 0 ? 285 : 282) : x < (t == 0 ? 60 : 62);
-    if (!goal)
-        return false;
-    announce(teamName[t] + " scores!");
-    ++score[t];
+    const int team = teamOf(pl);
+    const bool goal = teamOf(thrower) == team && kGoalThreshold[team].passed(plX[pl], side[team]);
+    if (goal)
+        countGoal(team);
+    return goal;
+}
+
+void Match::countGoal(int team)
+{
+    announce(teamName[team] + " scores!");
+    ++score[team];
     updateScoreboard();
-    return true;
 }
 
 void Match::setPlayerWithDisc(int p)
 {
-    discFlying = false;
-    discTimer.setInterval(0);
-    stallTimer.setInterval(500);
+    stopFlight();
+    stallTimer.setInterval(kStallTickMs);
     stallCount = 0;
     setDiscPos(plDiscX(p), plDiscY(p));
     discHolder = p;
     pullInPlay = false;
     possession = teamOf(p);
-    playState = 1;
+    playState = kControlled;
 }
 
 std::int16_t Match::inEndzone(int p, int t) const
 {
-    if ((side[t] == 0 && plX[p] > 280) || (side[t] == 1 && plX[p] < 68))
-        return 10;
-    return 0;
+    return kEndZone.passed(plX[p], side[t]) ? kEndZoneBonus : std::int16_t{0};
 }
 
 } // namespace ultimate

@@ -7,53 +7,73 @@ namespace ultimate {
 namespace {
 
 constexpr double kPixelsPerUnit = 2.5;
+constexpr int kAnnouncementTicks = 3;
+constexpr const char* kDiscFile = "disc9.gif";
+
+// The disc is out from these two bounds on, and from x = 0 and the top sideline.
+constexpr int kRightBoundShortOfLength = 5;
+constexpr int kBottomBoundPastWidth = 43;
+
+// Where a team wears its numbers, in pixels from the middle of the picture's top edge.
+struct JerseyOffset {
+    double down;
+    std::array<double, 2> right; // by side
+};
+constexpr std::array<JerseyOffset, 2> kJerseyOffset{{
+    {.down = 5, .right = {5, -7}},
+    {.down = 6, .right = {4, -6}},
+}};
+
+std::string playerPictureFile(int team, int side)
+{
+    return "pl" + Match::teamAbb(team) + (side == kRightward ? "a" : "b") + ".gif";
+}
+
+PictureSize sizeOf(PictureFiles& pictures, const std::string& file)
+{
+    const std::optional<PictureSize> size = pictures.load(file);
+    if (!size)
+        throw LoadError(file + ": the picture cannot be read from the current directory.");
+    return *size;
+}
 
 } // namespace
 
 void Match::loadPlayers(bool firstTime)
 {
+    if (firstTime) {
+        player.fill(player[0]);
+        jerseyNum.fill(jerseyNum[0]);
+    }
     for (int i = 0; i < kPlayers; ++i) {
-        if (firstTime && i != 0) {
-            player[i] = player[0];
-            player[i].visible = false;
-            bringToFront(player[i].z);
-            jerseyNum[i] = jerseyNum[0];
-            jerseyNum[i].visible = false;
-            bringToFront(jerseyNum[i].z);
-            createdPlayers = i + 1;
-        }
-        const std::string name = picName(i);
-        const auto size = platform_.pictures.load(name);
-        if (!size)
-            throw LoadError(name + ": the picture cannot be read from the current directory.");
-        player[i].file = name;
-        player[i].width = size->width;
-        player[i].height = size->height;
+        loadPicture(player[i], picName(i));
         player[i].visible = true;
         jerseyNum[i].visible = true;
     }
 }
 
-void Match::loadDisc()
+void Match::loadDisc() { loadPicture(disc, kDiscFile); }
+
+void Match::loadPicture(FieldPicture& picture, const std::string& file)
 {
-    const std::string name = "disc9.gif";
-    const auto size = platform_.pictures.load(name);
-    if (!size)
-        throw LoadError(name + ": the picture cannot be read from the current directory.");
-    disc.file = name;
-    disc.width = size->width;
-    disc.height = size->height;
+    const PictureSize size = sizeOf(platform_.pictures, file);
+    picture.file = file;
+    picture.width = size.width;
+    picture.height = size.height;
 }
 
-std::string Match::picName(int x) const
+// Two of the pictures are first shown after a goal; a missing one is better
+// reported at the start than in the middle of play.
+void Match::checkPlayerPictures()
 {
-    return "pl" + teamAbb(teamOf(x)) + (side[teamOf(x)] == 1 ? "b" : "a") + ".gif";
+    for (const int team : {0, 1})
+        for (const int direction : {kRightward, kLeftward})
+            sizeOf(platform_.pictures, playerPictureFile(team, direction));
 }
 
-std::string Match::teamAbb(int t) const
-{
-    return teamName[t].substr(0, 3);
-}
+std::string Match::picName(int x) const { return playerPictureFile(teamOf(x), side[teamOf(x)]); }
+
+std::string Match::teamAbb(int t) { return teamName[t].substr(0, 3); }
 
 void Match::setPlayerPos(int p, double x, double y, bool checkForDisc)
 {
@@ -63,58 +83,47 @@ void Match::setPlayerPos(int p, double x, double y, bool checkForDisc)
     player[p].top = kPixelsPerUnit * y;
     bringToFront(player[p].z);
     printJersey(p);
-    if (checkForDisc && discHolder == -1)
+    if (checkForDisc && discHolder == kNobody)
         canGetDisc(p);
 }
 
 void Match::printJersey(int p)
 {
-    const std::string n = trim(jersey(p));
-    const double w = platform_.text.width(n);
-    const double c = player[p].width / 2.0 - w / 2.0;
-    // Each team's number sits over its own picture's chest, which lies a
-    // little differently in the two teams' pictures.
-    const bool vossick = teamName[teamOf(p)] == "Vossick";
-    const double vertical = vossick ? 5 : 6;
-    const double horizontal = vossick ? (side[0] == 0 ? 5 : -7) : (side[1] == 0 ? 4 : -6);
+    const int team = teamOf(p);
     FieldLabel& label = jerseyNum[p];
     label.black = true;
-    label.left = player[p].left + c + horizontal;
-    label.top = player[p].top + vertical;
-    label.text = n;
+    label.text = trim(jersey(p));
+    const double centred = player[p].width / 2.0 - platform_.text.width(label.text) / 2.0;
+    label.left = player[p].left + centred + kJerseyOffset[team].right[side[team]];
+    label.top = player[p].top + kJerseyOffset[team].down;
     bringToFront(label.z);
 }
 
-std::int16_t Match::jersey(int x) const
-{
-    return x < 7 ? roster.jer[0][x] : roster.jer[1][x - 7];
-}
+std::int16_t Match::jersey(int x) const { return roster.getJer(x); }
 
 void Match::setDiscPos(double x, double y)
 {
-    if (x != -1 && y != -1)
+    if (x != kUnchanged && y != kUnchanged)
         discPos = {x, y};
-    const auto outOfBoundsAt = [this](int code) {
+
+    const auto putBack = [this](double& coordinate, double to, OutOfBounds line) {
+        coordinate = to;
         discFlying = false;
-        outOfBounds = code;
-        playState = 0;
+        outOfBounds = line;
+        playState = kLoose;
     };
-    if (discPos.x <= 0) {
-        discPos.x = 1;
-        outOfBoundsAt(1);
-    }
-    if (discPos.y <= 40) {
-        discPos.y = 41;
-        outOfBoundsAt(2);
-    }
-    if (discPos.x >= fieldLength - 5) {
-        discPos.x = fieldLength - 5;
-        outOfBoundsAt(3);
-    }
-    if (discPos.y >= fieldWidth + 43) {
-        discPos.y = fieldWidth + 42;
-        outOfBoundsAt(4);
-    }
+    const double rightBound = fieldLength - kRightBoundShortOfLength;
+    const double bottomBound = fieldWidth + kBottomBoundPastWidth;
+    // Beyond a corner, the later line counts.
+    if (discPos.x <= 0)
+        putBack(discPos.x, 1, kOutLeft);
+    if (discPos.y <= kTopSideline)
+        putBack(discPos.y, kTopSideline + 1, kOutTop);
+    if (discPos.x >= rightBound)
+        putBack(discPos.x, rightBound, kOutRight);
+    if (discPos.y >= bottomBound)
+        putBack(discPos.y, bottomBound - 1, kOutBottom);
+
     disc.left = kPixelsPerUnit * discPos.x;
     disc.top = kPixelsPerUnit * discPos.y;
     bringToFront(disc.z);
@@ -122,30 +131,25 @@ void Match::setDiscPos(double x, double y)
 
 void Match::updateScoreboard()
 {
-    title = "   SCORE:  " + teamName[0] + " " + trim(score[0]) + " - " + teamName[1] + " " +
-            trim(score[1]) + std::string(30, ' ') + "GAME TIME:  " + "   " + trim(gameMinutes) + ":00";
+    const std::string gap(30, ' ');
+    title = "   SCORE:  " + teamName[0] + " " + trim(score[0]) + " - " + teamName[1] + " " + trim(score[1]) + gap +
+            "GAME TIME:     " + trim(gameMinutes) + ":00";
 }
 
-std::string Match::trim(long long x)
-{
-    return std::to_string(x);
-}
+std::string Match::trim(long long x) { return std::to_string(x); }
 
 double Match::plDiscX(int Index) const
 {
-    return side[teamOf(Index)] == 0 ? plX[Index] + 12 : plX[Index];
+    return attacksRight(teamOf(Index)) ? plX[Index] + kDiscPointRight : plX[Index];
 }
 
-double Match::plDiscY(int Index) const
-{
-    return plY[Index] + 5;
-}
+double Match::plDiscY(int Index) const { return plY[Index] + kDiscPointDown; }
 
 void Match::announce(const std::string& message)
 {
     Announcer.text = message;
     Announcer.visible = true;
-    announcerTicks = 3;
+    announcerTicks = kAnnouncementTicks;
 }
 
 } // namespace ultimate

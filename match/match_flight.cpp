@@ -6,109 +6,130 @@
 
 namespace ultimate {
 
-double Match::throwError(double length, double spread)
-{
-    const double r1 = random();
-    const int accuracy = roster.getAcc(thrower);
-    const double r2 = random();
-    double e = std::floor(r1 * (20 - accuracy) + r2 * spread);
-    if (length > 35)
-        e += (length - 35) / 12;
-    if (std::floor(2 * random()) == 1)
-        e = -e;
-    return e;
-}
+namespace {
+
+// The pull is aimed deep into the far end zone, at one of two rows.
+constexpr std::array<double, 2> kPullAimX{330, 30}; // by the pullers' side
+constexpr std::array<double, 2> kPullAimY{130, 70};
+// The error, in units on each axis, that even the best puller may make.
+constexpr double kPullSpread = 12;
+// A pull that goes out is put down on the receivers' own goal line.
+constexpr std::array<double, 2> kOwnGoalLineX{75, 285}; // by their side
+
+// A throw longer than this strays by one more unit for every further stretch.
+constexpr double kShortThrow = 35;
+constexpr double kStretchPerErrorUnit = 12;
+
+// The disc comes down once it is this close to its target on both axes.
+constexpr double kLandingWindow = 5;
+// A gap this small is closed on top of the step.
+constexpr double kSmallGap = 1;
+// A throwing distance of 0 or less would never bring the disc down.
+constexpr double kShortestStep = 1;
+
+} // namespace
 
 void Match::pull()
 {
     pullInPlay = true;
-    thrower = discHolder;
-    discHolder = -1;
-    throwTo.x = 330 - 300 * side[possession];
-    throwTo.y = 130 - 60 * std::floor(2 * random());
-    const double d = distance(throwTo, discPos);
-    throwTo.x += throwError(d, 12);
-    throwTo.y += throwError(d, 12);
-    // The receivers take possession before the first step, so that a pull
-    // whose very first step goes out is put down in front of their own end
-    // zone; and the timer runs on only while the pull is still in the air.
+    throwAt({kPullAimX[side[possession]], kPullAimY[randomBelow(2)]}, kPullSpread);
+    // Before the first step: should that go out, the disc is put down at the receivers' end.
     possession = other(possession);
     discMove(true);
     if (discFlying)
-        discTimer.setInterval(100);
+        discTimer.setInterval(kDiscTickMs);
     pullPending = false;
 }
+
+// The holder lets go of the disc; it will miss the aim by his error.
+void Match::throwAt(Point aim, double spread)
+{
+    thrower = discHolder;
+    discHolder = kNobody;
+    const double length = distance(aim, discPos);
+    throwTo.x = aim.x + throwError(length, spread);
+    throwTo.y = aim.y + throwError(length, spread);
+}
+
+double Match::throwError(double length, double spread)
+{
+    const double inaccuracy = random() * (kBestRating - roster.getAcc(thrower));
+    double error = std::floor(inaccuracy + random() * spread);
+    if (length > kShortThrow)
+        error += (length - kShortThrow) / kStretchPerErrorUnit;
+    return randomBelow(2) == 1 ? -error : error;
+}
+
+void Match::discTimer_Timer() { discMove(pullInPlay); }
 
 void Match::discMove(bool pull)
 {
     discFlying = true;
-    discHolder = -1;
-    if (near(throwTo.x, discPos.x, 5) && near(throwTo.y, discPos.y, 5)) {
-        discFlying = false;
-        discTimer.setInterval(0);
+    discHolder = kNobody;
+    if (near(throwTo.x, discPos.x, kLandingWindow) && near(throwTo.y, discPos.y, kLandingWindow)) {
+        stopFlight();
         discPos = throwTo;
     } else {
-        const double dx = throwTo.x - discPos.x;
-        const double dy = throwTo.y - discPos.y;
-        // A throwing distance below 1 would never bring the disc down; it
-        // creeps on at 1 unit a step instead.
-        double step = std::max<double>(Roster::cell(roster.dis, thrower), 1);
-        const double dist = std::sqrt(dx * dx + dy * dy);
-        if (dist < step)
-            step = dist;
-        const bool xTest = near(dx, 0, 1);
-        const bool yTest = near(dy, 0, 1);
-        const bool arriving = near(dist, step, 1);
-        if (!yTest && !arriving) {
-            const Point m = dx != 0 ? diagonalSplit(step, dx, dy) : Point{0, dy < 0 ? -step : step};
-            discPos.x += m.x;
-            discPos.y += m.y;
-        } else {
-            if (xTest)
-                discPos.y += dy < 0 ? -step : step;
-            else if (yTest)
-                discPos.x += dx < 0 ? -step : step;
-            if (xTest || arriving)
-                discPos.x = throwTo.x;
-            if (yTest || arriving)
-                discPos.y = throwTo.y;
-        }
+        flightStep();
     }
 
-    // Judge only what this step's own placement finds: a code left standing
-    // by an earlier placement (a holder at the edge) says nothing of this throw.
-    outOfBounds = 0;
-    setDiscPos(-1, -1);
-    if (outOfBounds == 0) {
+    // A code left standing by a holder at the edge says nothing of this throw.
+    outOfBounds = kInBounds;
+    setDiscPos(kUnchanged, kUnchanged);
+    if (outOfBounds == kInBounds) {
         if (!pull)
-            canGetDisc(-1);
+            canGetDisc(kEverybody);
         return;
     }
-    if (pullInPlay) {
-        announce("Pulled out of Bounds!");
-        discPos.x = 75 + 210 * side[possession];
-        if (outOfBounds == 2)
-            discPos.y = 40;
-        else if (outOfBounds == 4)
-            discPos.y = 157;
-        else
-            discPos.y = throwTo.y;
-        setDiscPos(-1, -1);
-        outOfBounds = 0;
-        pullPending = false;
-    } else {
-        announce("Out of Bounds!  Turnover. " + teamName[other(possession)] + " disc");
-        possession = other(possession);
-        outOfBounds = 0;
-        discFlying = false;
-    }
-    playState = 0;
-    discTimer.setInterval(0);
+
+    if (pullInPlay)
+        pullWentOut();
+    else
+        passWentOut();
+    outOfBounds = kInBounds;
+    playState = kLoose;
+    stopFlight();
 }
 
-void Match::discTimer_Timer()
+// The thrower's throwing distance is the length of a step, so it sets the disc's speed.
+void Match::flightStep()
 {
-    discMove(pullInPlay);
+    const double dx = throwTo.x - discPos.x;
+    const double dy = throwTo.y - discPos.y;
+    const double remaining = distance(throwTo, discPos);
+    const double step = std::min(std::max<double>(roster.getDis(thrower), kShortestStep), remaining);
+    if (near(remaining, step, kSmallGap)) {
+        discPos = throwTo;
+    } else if (near(dy, 0, kSmallGap)) {
+        discPos = {discPos.x + std::copysign(step, dx), throwTo.y};
+    } else {
+        const Point move = diagonalSplit(step, dx, dy);
+        discPos = {discPos.x + move.x, discPos.y + move.y};
+    }
+}
+
+void Match::stopFlight()
+{
+    discFlying = false;
+    discTimer.setInterval(kSilent);
+}
+
+// No turnover: the receivers start from their goal line, at the sideline that
+// the pull crossed or else level with its target.
+void Match::pullWentOut()
+{
+    announce("Pulled out of Bounds!");
+    const bool overSideline = outOfBounds == kOutTop || outOfBounds == kOutBottom;
+    discPos = {kOwnGoalLineX[side[possession]], overSideline ? discPos.y : throwTo.y};
+    setDiscPos(kUnchanged, kUnchanged);
+    pullPending = false;
+}
+
+// The disc stays at the line that it crossed, for the other team.
+void Match::passWentOut()
+{
+    possession = other(possession);
+    announce("Out of Bounds!  Turnover. " + teamName[possession] + " disc");
 }
 
 } // namespace ultimate

@@ -1,7 +1,81 @@
-// Formations: every player's offence and defence place around a point.
+// Formations: every player's offence and defence place, as an offset from the
+// disc or from the spot where it will come down.
 #include "match.h"
 
 namespace ultimate {
+
+namespace {
+
+// Along the field, by the direction in which the player's own team attacks.
+struct BySide {
+    double rightward;
+    double leftward;
+};
+
+// By the half of the screen that the disc is in.
+template <typename Offset>
+struct ByHalf {
+    Offset upper;
+    Offset lower;
+
+    const Offset& at(double y) const { return y < kMiddleLine ? upper : lower; }
+};
+
+// One row for each slot. On offence the handlers stand behind the disc and the
+// others ahead of it; on defence slots 0 to 3 drop deep and the others close in.
+// clang-format off
+constexpr std::array<BySide, kTeamSize> kOffenceX{{
+    // rightward, leftward
+    { -15,   30},
+    { -15,   30},
+    { -15,   30},
+    {  60,  -75},
+    {  80,  -95},
+    {  80,  -95},
+    { 105, -120},
+}};
+
+constexpr std::array<ByHalf<double>, kTeamSize> kOffenceY{{
+    // upper half, lower half
+    {  35,  -35},
+    {  70,   10},
+    { -15,  -70},
+    {  35,  -35},
+    {  70,   10},
+    { -15,  -70},
+    {  35,  -35},
+}};
+
+constexpr std::array<ByHalf<BySide>, kTeamSize> kDefenceX{{
+    // upper half  lower half, each rightward and leftward
+    {{-135, 135}, {-135, 135}},
+    {{-115, 115}, {-115, 115}},
+    {{-115, 115}, {-115, 115}},
+    {{ -90,  90}, { -90,  90}},
+    {{ -25,  10}, { -20,   5}},
+    {{ -20,   5}, { -30,  20}},
+    {{ -35,  20}, { -35,  20}},
+}};
+
+constexpr std::array<ByHalf<double>, kTeamSize> kDefenceY{{
+    // upper half, lower half
+    {  35,  -35},
+    {  85,   15},
+    { -15,  -85},
+    {  35,  -35},
+    { -20,    5},
+    {   5,  -15},
+    {   0,    0},
+}};
+// clang-format on
+
+// x + leftward would round differently, and a seed would play another game.
+double offsetX(double x, BySide offset, int side)
+{
+    return x + offset.rightward + side * (offset.leftward - offset.rightward);
+}
+
+} // namespace
 
 void Match::moveIntoPos(int pWithDisc, double dX, double dY)
 {
@@ -17,77 +91,16 @@ void Match::moveIntoPos(int pWithDisc, double dX, double dY)
 
 double Match::oPosX(double dX, double /*dY*/, int p) const
 {
-    const int s = side[teamOf(p)];
-    switch (p % 7) {
-    case 0:
-    case 1:
-    case 2:
-        return dX - 15 + 45 * s;
-    case 3:
-        return dX + 60 - 135 * s;
-    case 4:
-    case 5:
-        return dX + 80 - 175 * s;
-    default:
-        return dX + 105 - 225 * s;
-    }
+    return offsetX(dX, kOffenceX[slotOf(p)], side[teamOf(p)]);
 }
 
-double Match::oPosY(double /*dX*/, double dY, int p) const
-{
-    const bool upper = dY >= 100;
-    switch (p % 7) {
-    case 0:
-    case 3:
-    case 6:
-        return upper ? dY - 35 : dY + 35;
-    case 1:
-    case 4:
-        return upper ? dY + 10 : dY + 70;
-    default:
-        return upper ? dY - 70 : dY - 15;
-    }
-}
+double Match::oPosY(double /*dX*/, double dY, int p) const { return dY + kOffenceY[slotOf(p)].at(dY); }
 
 double Match::dPosX(double dX, double dY, int p) const
 {
-    const int s = side[teamOf(p)];
-    const bool upper = dY >= 100;
-    switch (p % 7) {
-    case 0:
-        return dX - 135 + 270 * s;
-    case 1:
-    case 2:
-        return dX - 115 + 230 * s;
-    case 3:
-        return dX - 90 + 180 * s;
-    case 4:
-        return upper ? dX - 20 + 25 * s : dX - 25 + 35 * s;
-    case 5:
-        return upper ? dX - 30 + 50 * s : dX - 20 + 25 * s;
-    default:
-        return dX - 35 + 55 * s;
-    }
+    return offsetX(dX, kDefenceX[slotOf(p)].at(dY), side[teamOf(p)]);
 }
 
-double Match::dPosY(double /*dX*/, double dY, int p) const
-{
-    const bool upper = dY >= 100;
-    switch (p % 7) {
-    case 0:
-    case 3:
-        return upper ? dY - 35 : dY + 35;
-    case 1:
-        return upper ? dY + 15 : dY + 85;
-    case 2:
-        return upper ? dY - 85 : dY - 15;
-    case 4:
-        return upper ? dY + 5 : dY - 20;
-    case 5:
-        return upper ? dY - 15 : dY + 5;
-    default:
-        return dY;
-    }
-}
+double Match::dPosY(double /*dX*/, double dY, int p) const { return dY + kDefenceY[slotOf(p)].at(dY); }
 
 } // namespace ultimate

@@ -3,9 +3,23 @@
 #include "match.h"
 #include "roster_file.h"
 
-#include <cmath>
+#include <utility>
 
 namespace ultimate {
+
+namespace {
+
+constexpr int kFieldLength = 360;
+constexpr int kFieldWidth = 115;
+
+// Each team lines up at the end that it defends, one row for each slot.
+constexpr double kLeftStartX = 60;
+constexpr double kRightStartX = 280;
+constexpr double kFirstRowY = 45;
+constexpr double kRowSpacing = 15;
+constexpr int kPullerSlot = 0;
+
+} // namespace
 
 Match::Match(const MatchPlatform& platform)
     : stallTimer(platform.stallTimer),
@@ -14,16 +28,6 @@ Match::Match(const MatchPlatform& platform)
       discTimer(platform.discTimer),
       platform_(platform)
 {
-    // Element 0 of each array and the single elements as they stand before
-    // the set-up runs.
-    player[0] = FieldPicture{224, 240, 33, 33, "", true, 0};
-    jerseyNum[0] = FieldLabel{456, 272, "99", true, false, 0};
-    disc = FieldPicture{336, 248, 15, 7, "", true, 0};
-    Announcer = FieldLabel{360, 16, "", false, false, 0};
-    bringToFront(player[0].z);
-    bringToFront(jerseyNum[0].z);
-    bringToFront(disc.z);
-    bringToFront(Announcer.z);
 }
 
 void Match::init()
@@ -32,32 +36,31 @@ void Match::init()
     loadData();
     loadPlayers(true);
     loadDisc();
-    // The pictures of the other attack direction are first shown after a
-    // goal; a missing one is reported now rather than in the middle of play.
-    for (const auto& name : pictureFiles())
-        if (!platform_.pictures.load(name))
-            throw LoadError(name + ": the picture cannot be read from the current directory.");
+    checkPlayerPictures();
     loadStartPos();
-    gameTimer.setInterval(2000);
-    playerTimer.setInterval(500);
+    // The other two timers are silent until the first throw and the first catch.
+    gameTimer.setInterval(kGameTickMs);
+    playerTimer.setInterval(kPlayerTickMs);
 }
 
-void Match::loadData()
-{
-    roster = readRoster(platform_.files);
-}
+void Match::loadData() { roster = readRoster(platform_.files); }
 
 void Match::initVars()
 {
-    fieldLength = 360;
-    fieldWidth = 115;
+    fieldLength = kFieldLength;
+    fieldWidth = kFieldWidth;
     gameMinutes = 0;
     score = {0, 0};
-    possession = static_cast<int>(std::floor(2 * random()));
-    side = {0, 1};
-    outOfBounds = 0;
-    thrower = -1;
-    playState = 0;
+    possession = randomBelow(2);
+    side = {kRightward, kLeftward};
+    outOfBounds = kInBounds;
+    thrower = kNobody;
+    preparePull();
+}
+
+void Match::preparePull()
+{
+    playState = kLoose;
     pullInPlay = false;
     pullPending = true;
 }
@@ -69,42 +72,28 @@ void Match::newGame()
     loadPlayers(false);
     loadStartPos();
     gameTimer.setEnabled(true);
-    playerTimer.setInterval(500);
+    playerTimer.setInterval(kPlayerTickMs);
 }
 
 void Match::Reset()
 {
-    discTimer.setInterval(0);
+    discTimer.setInterval(kSilent);
     swapSides();
-    playState = 0;
-    pullInPlay = false;
-    pullPending = true;
+    preparePull();
     loadPlayers(false);
     loadStartPos();
 }
 
-void Match::swapSides()
-{
-    std::swap(side[0], side[1]);
-}
+void Match::swapSides() { std::swap(side[0], side[1]); }
 
 void Match::loadStartPos()
 {
     for (int i = 0; i < kPlayers; ++i)
-        setPlayerPos(i, side[teamOf(i)] == 0 ? 60 : 280, startPosY(i), false);
-    discHolder = 7 * possession;
+        setPlayerPos(i, attacksRight(teamOf(i)) ? kLeftStartX : kRightStartX, startPosY(i), false);
+    discHolder = playerOf(possession, kPullerSlot);
     setDiscPos(plDiscX(discHolder), plDiscY(discHolder));
 }
 
-double Match::startPosY(int x)
-{
-    return 45 + 15 * (x % 7);
-}
-
-std::array<std::string, 5> Match::pictureFiles() const
-{
-    return {"disc9.gif", "pl" + teamAbb(0) + "a.gif", "pl" + teamAbb(0) + "b.gif", "pl" + teamAbb(1) + "a.gif",
-            "pl" + teamAbb(1) + "b.gif"};
-}
+double Match::startPosY(int x) { return kFirstRowY + kRowSpacing * slotOf(x); }
 
 } // namespace ultimate

@@ -6,67 +6,56 @@
 
 namespace ultimate {
 
-double Match::speed(int x) const
-{
-    // Formed as a real number, so no rating can overflow it.
-    return Roster::cell(roster.spe, x) * 3.0 / 4.0;
-}
+namespace {
 
-bool Match::near(double x, double y, double z)
-{
-    return std::fabs(x - y) <= std::fabs(z);
-}
+constexpr double kStepPerSpeedPoint = 0.75;
+// A player arrives from this much further away than his step.
+constexpr double kArrivalSlack = 1;
+// A slope this close to 1 counts as exactly diagonal.
+constexpr double kDiagonalSlack = 0.2;
+// What a player's corner stays clear of the field's right and bottom edges.
+constexpr double kRightClearance = 16;
+constexpr double kBottomClearance = 13;
+
+} // namespace
+
+double Match::speed(int x) const { return roster.getSpe(x) * kStepPerSpeedPoint; }
+
+bool Match::near(double x, double y, double z) { return std::fabs(x - y) <= std::fabs(z); }
 
 Point Match::diagonalSplit(double s, double dx, double dy)
 {
-    const double r = dx / dy;
-    const double q = near(r, 1, 0.2) || near(r, -1, 0.2) ? s * s / 2 : s * s / (r * r + 1);
-    const double my = dy < 0 ? -std::sqrt(q) : std::sqrt(q);
-    return {my * r, my};
+    if (dx == 0)
+        return {0, std::copysign(s, dy)};
+    const double slope = dx / dy;
+    const bool diagonal = near(std::fabs(slope), 1, kDiagonalSlack);
+    const double alongY = std::copysign(std::sqrt(s * s / (diagonal ? 2 : slope * slope + 1)), dy);
+    return {alongY * slope, alongY};
 }
 
 void Match::playerMove(int p, double x, double y, bool checkForDisc)
 {
-    const double hx = plDiscX(p);
-    const double hy = plDiscY(p);
-    const double px = plX[p];
-    const double py = plY[p];
-    const double dx = x - hx;
-    const double dy = y - hy;
-    // A rating below 0 would step away from the target; such a player
-    // stands still like one of rating 0.
-    double step = std::max(speed(p), 0.0);
-    const double dist = std::sqrt(dx * dx + dy * dy);
-    if (dist < step)
-        step = dist;
-    const bool xTest = near(dx, 0, step);
-    const bool yTest = near(dy, 0, step);
-    const bool arrival = (xTest && yTest) || near(dist, step, 1);
+    const double dx = x - plDiscX(p);
+    const double dy = y - plDiscY(p);
+    const double remaining = distance({x, y}, discPoint(p));
+    // A rating below 0 would step away from the target; such a player stands still.
+    const double step = std::clamp(speed(p), 0.0, remaining);
+    const bool level = near(dy, 0, step);
+    const bool arriving = (level && near(dx, 0, step)) || near(remaining, step, kArrivalSlack);
 
-    double nx = 0;
-    double ny = 0;
-    if (!yTest && !arrival) {
-        if (dx != 0) {
-            const Point m = diagonalSplit(step, dx, dy);
-            nx = px + m.x;
-            ny = py + m.y;
-        } else {
-            nx = px;
-            ny = dy < 0 ? py - step : py + step;
-        }
-    } else if (arrival) {
-        nx = x;
-        ny = y - 5;
+    Point to;
+    if (arriving) {
+        // His corner goes to x, so facing right he carries the disc past the target.
+        to = {x, y - kDiscPointDown};
+    } else if (level) {
+        to = {plX[p] + std::copysign(step, dx), y - kDiscPointDown};
     } else {
-        nx = dx < 0 ? px - step : px + step;
-        ny = y - 5;
+        const Point move = diagonalSplit(step, dx, dy);
+        to = {plX[p] + move.x, plY[p] + move.y};
     }
-
-    const int maxX = fieldLength - 16;
-    const int maxY = fieldWidth + 40 - 13;
-    nx = std::clamp(nx, 0.0, static_cast<double>(maxX));
-    ny = std::clamp(ny, 40.0, static_cast<double>(maxY));
-    setPlayerPos(p, nx, ny, checkForDisc);
+    to.x = std::clamp(to.x, 0.0, fieldLength - kRightClearance);
+    to.y = std::clamp(to.y, kTopSideline, kTopSideline + fieldWidth - kBottomClearance);
+    setPlayerPos(p, to.x, to.y, checkForDisc);
 }
 
 } // namespace ultimate

@@ -1,98 +1,97 @@
 // Passing: scoring the holder's teammates as receivers and making the throw.
 #include "match.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 namespace ultimate {
 
+namespace {
+
+// The holder waits for a receiver with this score, until the stall count runs out.
+constexpr double kScoreWorthAPass = 60;
+constexpr int kStallWarningCount = 9;
+constexpr int kStallMustThrowCount = 10;
+
+// What a receiver's score is made of.
+constexpr double kScorePerRatingPoint = 0.75; // of hands, and of accuracy
+constexpr double kHandlerBonus = 20;
+constexpr double kHandlerBonusUnderPressure = 40;
+constexpr double kUnitsGainedPerScorePoint = 3.5;
+constexpr double kFullyOpenDistance = 20;
+constexpr int kMostLuck = 10;
+
+constexpr double kCloseDistance = 40;
+constexpr int kOpponentsWhoIntimidate = 2;
+
+// The error, in units on each axis, that even the best passer may make.
+constexpr double kPassSpread = 8;
+
+} // namespace
+
 int Match::bestPass()
 {
-    const int h = discHolder;
-    const int t = teamOf(h);
-    const double bonus = closeToH(h) && intimidated(h) ? 40 : 20;
+    const bool underPressure = closeToH(discHolder) && intimidated(discHolder);
     double best = -std::numeric_limits<double>::infinity();
-    int chosen = -1;
-    for (int i = 7 * t; i < 7 * t + 7; ++i) {
-        if (i == h)
+    int chosen = kNobody;
+    for (const int p : playersOf(teamOf(discHolder))) {
+        if (p == discHolder)
             continue;
-        double score = 3 * roster.getHan(i) / 4.0;
-        score += 3 * roster.getAcc(i) / 4.0;
-        score += isHandler(i) ? bonus : 0;
-        score += side[t] == 0 ? (plX[i] - plX[h]) / 3.5 : (plX[h] - plX[i]) / 3.5;
-        score += playerNearby(i);
-        score += inEndzone(i, t);
-        score += std::floor(11 * random());
-        // Strictly better only, so of equal scores the lower index stands.
-        if (score > best) {
-            best = score;
-            chosen = i;
+        const double points = receiverScore(p, underPressure ? kHandlerBonusUnderPressure : kHandlerBonus);
+        if (points > best) {
+            best = points;
+            chosen = p;
         }
     }
-    if (stallCount == 9)
+    // Only a call: the disc stays with the holder.
+    if (stallCount == kStallWarningCount)
         announce("Stall!  Turnover.");
-    if (best < 60 && stallCount < 10)
-        return -1;
-    // A stalled holder throws to his best teammate even when nobody scores
-    // above 0.
-    return chosen;
+    return best >= kScoreWorthAPass || stallCount >= kStallMustThrowCount ? chosen : kNobody;
+}
+
+double Match::receiverScore(int p, double handlerBonus)
+{
+    double points = kScorePerRatingPoint * (roster.getHan(p) + roster.getAcc(p));
+    points += isHandler(p) ? handlerBonus : 0;
+    points += downfield(p, discHolder) / kUnitsGainedPerScorePoint;
+    points += playerNearby(p);
+    points += inEndzone(p, teamOf(p));
+    points += randomBelow(kMostLuck + 1);
+    return points;
 }
 
 void Match::passDisc(int p)
 {
-    if (p == -1 || discHolder == -1)
+    if (p == kNobody || discHolder == kNobody)
         return;
-    discFlying = true;
-    thrower = discHolder;
-    discHolder = -1;
-    throwTo = {plDiscX(p), plDiscY(p)};
-    const double length = distance(throwTo, discPos);
-    throwTo.x += throwError(length, 8);
-    throwTo.y += throwError(length, 8);
+    throwAt(discPoint(p), kPassSpread);
     discMove(false);
     if (discFlying)
-        discTimer.setInterval(100);
+        discTimer.setInterval(kDiscTickMs);
 }
 
-namespace {
-
-double distance(const Match& m, int a, int b)
-{
-    return distance(Point{m.plX[a], m.plY[a]}, Point{m.plX[b], m.plY[b]});
-}
-
-} // namespace
+double Match::downfield(int p, int of) const { return attacksRight(teamOf(of)) ? plX[p] - plX[of] : plX[of] - plX[p]; }
 
 bool Match::closeToH(int p) const
 {
-    const int t = teamOf(p);
-    for (int h = 7 * t; h < 7 * t + 3; ++h)
-        if (distance(*this, h, p) < 40)
-            return true;
-    return false;
+    return std::ranges::any_of(playersOf(teamOf(p)), [&](int teammate) {
+        return isHandler(teammate) && distance(position(teammate), position(p)) < kCloseDistance;
+    });
 }
 
 bool Match::intimidated(int p) const
 {
-    if (isHandler(p))
-        return false;
-    const int opponents = otherTeam(p);
-    const bool towardLargerX = side[teamOf(p)] == 0;
-    int count = 0;
-    for (int j = 7 * opponents; j < 7 * opponents + 7; ++j) {
-        const bool downfield = towardLargerX ? plX[j] > plX[p] : plX[j] < plX[p];
-        if (downfield && distance(*this, j, p) < 40)
-            ++count;
-    }
-    return count >= 2;
+    const auto inTheWay = [&](int opponent) {
+        return downfield(opponent, p) > 0 && distance(position(opponent), position(p)) < kCloseDistance;
+    };
+    return !isHandler(p) && std::ranges::count_if(playersOf(otherTeam(p)), inTheWay) >= kOpponentsWhoIntimidate;
 }
 
 double Match::playerNearby(int p) const
 {
-    const int opponents = otherTeam(p);
-    double nearest = 21;
-    for (int j = 7 * opponents; j < 7 * opponents + 7; ++j)
-        nearest = std::min(nearest, std::min(distance(*this, j, p), 20.0));
+    double nearest = kFullyOpenDistance;
+    for (const int opponent : playersOf(otherTeam(p)))
+        nearest = std::min(nearest, distance(position(opponent), position(p)));
     return nearest;
 }
 

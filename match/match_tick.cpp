@@ -3,54 +3,74 @@
 
 namespace ultimate {
 
+namespace {
+
+// The handlers who fetch a loose disc, by the half of the screen it is in.
+constexpr int kUpperHalfPickUpSlot = 2;
+constexpr int kLowerHalfPickUpSlot = 1;
+
+// The stall count from which a thrower leaves his uncaught pass to a teammate.
+constexpr int kThrowerGivesWayCount = 20;
+
+// Nobody chases a throw that comes down this far from him.
+constexpr double kTooFarToChase = 10'000;
+
+} // namespace
+
 void Match::playerTimer_Timer()
 {
-    // The branch follows the state at the start of the tick.
-    if (playState == 0 && !pullPending) {
-        // A moving disc in this state is the pull: run to where it will come down.
-        const Point spot = discTimer.interval() != 0 ? throwTo : discPos;
-        pickUpPlayer = static_cast<std::int16_t>(toPickUp(spot.x, spot.y));
-        playerMove(pickUpPlayer, spot.x, spot.y, true);
-        if (!pullPending)
-            moveIntoPos(pickUpPlayer, spot.x, spot.y);
-    } else if (playState == 0) {
+    if (playState == kLoose && pullPending) {
         discTimer.setEnabled(true);
         pull();
-    } else if (discHolder == -1) {
-        // A thrower who may not take his own pass would stand guard over it for
-        // ever; once it has lain long enough, a teammate goes instead.
-        const bool throwerGivesWay = !discFlying && stallCount >= 20 && thrower != pickUpPlayer;
-        const int a = closestToSpot(possession, throwTo.x, throwTo.y, throwerGivesWay ? thrower : -1);
-        const int b = closestToSpot(other(possession), throwTo.x, throwTo.y);
-        if (a != -1)
-            playerMove(a, throwTo.x, throwTo.y, true);
-        if (b != -1)
-            playerMove(b, throwTo.x, throwTo.y, true);
+    } else if (playState == kLoose) {
+        fetchLooseDisc();
+    } else if (discHolder == kNobody) {
+        chasePass();
     } else {
         moveIntoPos(discHolder, discPos.x, discPos.y);
         passDisc(bestPass());
     }
 }
 
+void Match::fetchLooseDisc()
+{
+    // A loose disc that moves is the pull: run to where it will come down.
+    const Point spot = discTimer.interval() != kSilent ? throwTo : discPos;
+    pickUpPlayer = static_cast<std::int16_t>(toPickUp(spot.x, spot.y));
+    playerMove(pickUpPlayer, spot.x, spot.y, true);
+    // Picking it up can be a goal, after which everybody stays lined up.
+    if (!pullPending)
+        moveIntoPos(pickUpPlayer, spot.x, spot.y);
+}
+
+void Match::chasePass()
+{
+    // A thrower who may not take his own pass would stand guard over it for ever.
+    const bool throwerGivesWay = !discFlying && stallCount >= kThrowerGivesWayCount && thrower != pickUpPlayer;
+    const int attacker = closestToSpot(possession, throwTo.x, throwTo.y, throwerGivesWay ? thrower : kNobody);
+    const int defender = closestToSpot(other(possession), throwTo.x, throwTo.y);
+    for (const int chaser : {attacker, defender})
+        if (chaser != kNobody)
+            playerMove(chaser, throwTo.x, throwTo.y, true);
+}
+
 int Match::toPickUp(double /*x*/, double y) const
 {
-    return 7 * possession + (y < 100 ? 2 : 1);
+    return playerOf(possession, y < kMiddleLine ? kUpperHalfPickUpSlot : kLowerHalfPickUpSlot);
 }
 
 int Match::closestToSpot(int t, double spotX, double spotY, int except) const
 {
-    double best = 100000000;
-    int result = -1;
-    for (int i = 7 * t; i < 7 * t + 7; ++i) {
-        const double dx = plDiscX(i) - spotX;
-        const double dy = plDiscY(i) - spotY;
-        const double d = dx * dx + dy * dy;
-        if (i != except && d < best) {
+    double best = kTooFarToChase * kTooFarToChase;
+    int closest = kNobody;
+    for (const int p : playersOf(t)) {
+        const double d = squaredDistance(discPoint(p), {spotX, spotY});
+        if (p != except && d < best) {
             best = d;
-            result = i;
+            closest = p;
         }
     }
-    return result;
+    return closest;
 }
 
 } // namespace ultimate

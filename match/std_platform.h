@@ -7,8 +7,7 @@
 
 namespace ultimate {
 
-// A uniform generator seeded once, from the seconds since midnight with their
-// fraction.
+// A uniform generator seeded once: from the time of day, or to replay a game.
 class StdRandom : public RandomSource {
 public:
     StdRandom();

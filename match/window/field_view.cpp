@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace ultimate {
@@ -27,10 +26,8 @@ QFont jerseyFont()
     return font;
 }
 
-QPoint pixel(double left, double top)
-{
-    return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
-}
+// Where the widget shows a point of the drawing area.
+QPoint pixel(double left, double top) { return QPointF(left + kBorder, top + kBorder).toPoint(); }
 
 } // namespace
 
@@ -44,20 +41,8 @@ FieldView::FieldView(const Match& match, const QtPictures& pictures, QWidget* pa
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
-    setFixedSize(900 + 2 * kBorder, 500 + 2 * kBorder);
+    setFixedSize(field_.size() + 2 * QSize(kBorder, kBorder));
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-std::vector<FieldView::Element> FieldView::elements() const
-{
-    std::vector<Element> all;
-    for (int i = 0; i < match_.createdPlayers; ++i) {
-        all.push_back({&match_.player[i], nullptr, false});
-        all.push_back({nullptr, &match_.jerseyNum[i], false});
-    }
-    all.push_back({&match_.disc, nullptr, false});
-    all.push_back({nullptr, &match_.Announcer, true});
-    return all;
 }
 
 int FieldView::LabelFont::width(const std::string& text) const
@@ -68,39 +53,39 @@ int FieldView::LabelFont::width(const std::string& text) const
     return it->second;
 }
 
-QRect FieldView::labelRect(const FieldLabel& label, bool announcer) const
+std::vector<FieldView::Element> FieldView::elements() const
 {
-    const LabelFont& f = announcer ? announcer_ : jersey_;
-    return {pixel(label.left, label.top) + QPoint(kBorder, kBorder), QSize(f.width(label.text), f.metrics.height())};
-}
-
-FieldView::Drawn FieldView::drawnNow(const Element& e) const
-{
-    if (e.picture != nullptr) {
-        const FieldPicture& p = *e.picture;
-        return {QRect(pixel(p.left, p.top) + QPoint(kBorder, kBorder), QSize(p.width, p.height)), p.z, p.visible,
-                false, p.file};
+    std::vector<Element> all;
+    const auto addPicture = [&all](const FieldPicture& p) {
+        const QRect rect(pixel(p.left, p.top), QSize(p.width, p.height));
+        all.push_back({.rect = p.visible ? rect : QRect(), .z = p.z, .content = p.file});
+    };
+    const auto addLabel = [&](const FieldLabel& l, const LabelFont& font, QPalette::ColorRole systemColour) {
+        const QRect rect(pixel(l.left, l.top), QSize(font.width(l.text), font.metrics.height()));
+        const QColor colour = l.black ? QColor(Qt::black) : palette().color(systemColour);
+        all.push_back(
+            {.rect = l.visible ? rect : QRect(), .z = l.z, .content = l.text, .font = &font, .colour = colour});
+    };
+    for (int i = 0; i < kPlayers; ++i) {
+        addPicture(match_.player[i]);
+        addLabel(match_.jerseyNum[i], jersey_, QPalette::Highlight);
     }
-    const FieldLabel& l = *e.label;
-    return {labelRect(l, e.announcer), l.z, l.visible, l.black, l.text};
+    addPicture(match_.disc);
+    addLabel(match_.Announcer, announcer_, QPalette::WindowText);
+    return all;
 }
 
 void FieldView::sync()
 {
-    const std::vector<Element> all = elements();
-    drawn_.resize(all.size());
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const Drawn now = drawnNow(all[i]);
-        Drawn& before = drawn_[i];
-        if (now.rect == before.rect && now.z == before.z && now.visible == before.visible &&
-            now.black == before.black && now.content == before.content)
-            continue;
-        if (before.visible)
-            update(before.rect);
-        if (now.visible)
-            update(now.rect);
-        before = now;
+    std::vector<Element> now = elements();
+    synced_.resize(now.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (now[i] != synced_[i]) {
+            update(synced_[i].rect);
+            update(now[i].rect);
+        }
     }
+    synced_ = std::move(now);
 }
 
 void FieldView::paintEvent(QPaintEvent* event)
@@ -114,23 +99,16 @@ void FieldView::paintEvent(QPaintEvent* event)
         painter.drawPixmap(r, field_, r.translated(-kBorder, -kBorder));
     }
 
-    std::vector<Element> all = elements();
-    const auto z = [](const Element& e) { return e.picture != nullptr ? e.picture->z : e.label->z; };
-    std::sort(all.begin(), all.end(), [&](const Element& a, const Element& b) { return z(a) < z(b); });
-    for (const Element& e : all) {
-        const Drawn d = drawnNow(e);
-        if (!d.visible || !event->region().intersects(d.rect))
-            continue;
-        if (e.picture != nullptr) {
-            painter.drawPixmap(d.rect.topLeft(), pictures_.pixmap(e.picture->file));
+    std::vector<Element> backToFront = elements();
+    std::erase_if(backToFront, [event](const Element& e) { return !event->region().intersects(e.rect); });
+    std::ranges::sort(backToFront, {}, &Element::z);
+    for (const Element& e : backToFront) {
+        if (e.font == nullptr) {
+            painter.drawPixmap(e.rect.topLeft(), pictures_.pixmap(e.content));
         } else {
-            const LabelFont& f = e.announcer ? announcer_ : jersey_;
-            painter.setFont(f.font);
-            const QColor colour = e.announcer ? palette().color(QPalette::WindowText)
-                                  : e.label->black ? QColor(Qt::black)
-                                                   : palette().color(QPalette::Highlight);
-            painter.setPen(colour);
-            painter.drawText(d.rect.topLeft() + QPoint(0, f.metrics.ascent()), QString::fromStdString(e.label->text));
+            painter.setFont(e.font->font);
+            painter.setPen(e.colour);
+            painter.drawText(e.rect.topLeft() + QPoint(0, e.font->metrics.ascent()), QString::fromStdString(e.content));
         }
     }
     drawFrame(&painter);
@@ -138,15 +116,12 @@ void FieldView::paintEvent(QPaintEvent* event)
 
 int FieldView::playerAt(QPointF point) const
 {
-    int found = -1;
-    std::uint64_t frontmost = 0;
-    for (int i = 0; i < match_.createdPlayers; ++i) {
+    int found = kNobody;
+    for (int i = 0; i < kPlayers; ++i) {
         const FieldPicture& p = match_.player[i];
         const QRectF rect(p.left, p.top, p.width, p.height);
-        if (p.visible && rect.contains(point) && (found == -1 || p.z > frontmost)) {
+        if (p.visible && rect.contains(point) && (found == kNobody || p.z > match_.player[found].z))
             found = i;
-            frontmost = p.z;
-        }
     }
     return found;
 }

@@ -25,7 +25,7 @@ public:
     void sync();
 
     // The index of the frontmost player picture under a point of the drawing
-    // area, or -1.
+    // area, or kNobody.
     int playerAt(QPointF point) const;
 
 signals:
@@ -37,23 +37,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // What one element looked like when it was last scheduled for painting.
-    struct Drawn {
-        QRect rect;
-        std::uint64_t z = 0;
-        bool visible = false;
-        bool black = false;
-        std::string content;
-    };
-    struct Element {
-        const FieldPicture* picture = nullptr;
-        const FieldLabel* label = nullptr;
-        bool announcer = false;
-    };
-    std::vector<Element> elements() const;
-    Drawn drawnNow(const Element& e) const;
-    QRect labelRect(const FieldLabel& label, bool announcer) const;
-
     // A label's font with its measures; widths are kept per text, since the
     // same few texts are measured at every tick.
     struct LabelFont {
@@ -64,12 +47,24 @@ private:
         mutable std::map<std::string, int> widths;
     };
 
+    // A picture or a label as it is to appear.
+    struct Element {
+        QRect rect; // empty while it is hidden
+        std::uint64_t z = 0;
+        std::string content;             // a picture's file, a label's text
+        const LabelFont* font = nullptr; // none for a picture
+        QColor colour{};
+
+        bool operator==(const Element&) const = default;
+    };
+    std::vector<Element> elements() const;
+
     const Match& match_;
     const QtPictures& pictures_;
     QPixmap field_;
     LabelFont jersey_;
     LabelFont announcer_;
-    std::vector<Drawn> drawn_;
+    std::vector<Element> synced_;
     int pressedPlayer_ = kNobody;
     QPointF pressedAt_;
 };

@@ -22,10 +22,7 @@ int messageBox(QWidget* over, QMessageBox::Icon icon, const std::string& title, 
 
 } // namespace
 
-QtTimer::QtTimer(std::function<void()> onFire)
-{
-    QObject::connect(&timer_, &QTimer::timeout, std::move(onFire));
-}
+QtTimer::QtTimer(std::function<void()> onFire) { QObject::connect(&timer_, &QTimer::timeout, std::move(onFire)); }
 
 void QtTimer::setEnabled(bool on)
 {
@@ -90,9 +87,6 @@ void QtQuestions::inform(const std::string& text)
     messageBox(over, QMessageBox::NoIcon, "", text, QMessageBox::Ok);
 }
 
-void showError(const std::string& text)
-{
-    messageBox(nullptr, QMessageBox::Critical, "", text, QMessageBox::Ok);
-}
+void showError(const std::string& text) { messageBox(nullptr, QMessageBox::Critical, "", text, QMessageBox::Ok); }
 
 } // namespace ultimate

@@ -50,10 +50,7 @@ Ultimate::Ultimate(std::unique_ptr<RandomSource> random, QWidget* parent)
     run(&Match::init);
 }
 
-Ultimate::~Ultimate()
-{
-    delete settings_;
-}
+Ultimate::~Ultimate() { delete settings_; }
 
 void Ultimate::buildClientArea()
 {
@@ -96,15 +93,13 @@ void Ultimate::refresh()
     field_->sync();
 }
 
-void Ultimate::gameNew_Click()
-{
-    run(&Match::newGame);
-}
+void Ultimate::gameNew_Click() { run(&Match::newGame); }
 
 void Ultimate::attributes_Click()
 {
     if (settings_ == nullptr) {
-        settings_ = new Settings(match_.roster, [this](int pl) { return match_.picName(pl); }, questions_);
+        settings_ = new Settings(
+            match_.roster, [this](int pl) { return match_.picName(pl); }, questions_);
         settings_->setWindowIcon(windowIcon());
     }
     bringUp(settings_);
@@ -117,10 +112,7 @@ void Ultimate::gameAbout_Click()
     bringUp(aboutBox_);
 }
 
-void Ultimate::gameExit_Click()
-{
-    QApplication::exit(0);
-}
+void Ultimate::gameExit_Click() { QApplication::exit(0); }
 
 void Ultimate::player_Click(int index)
 {

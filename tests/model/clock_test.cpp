@@ -49,13 +49,13 @@ TEST_F(ClockTest, ClockStandsStillWhileAnOutOfBoundsCodeStands)
 {
     sim->clock.advance(2000);
     const std::string title = m().title;
-    m().outOfBounds = 2;
+    m().outOfBounds = kOutTop;
     m().announce("x");
     sim->clock.advance(4000);
     EXPECT_EQ(m().gameMinutes, 1);
     EXPECT_EQ(m().title, title);
-    EXPECT_EQ(m().announcerTicks, 1);  // the countdown goes on
-    m().outOfBounds = 0;
+    EXPECT_EQ(m().announcerTicks, 1); // the countdown goes on
+    m().outOfBounds = kInBounds;
     sim->clock.advance(2000);
     EXPECT_EQ(m().gameMinutes, 2);
 }
@@ -98,7 +98,7 @@ TEST_F(ClockTest, YesStartsANewGameWhoseFirstTickShowsOneMinute)
     m().gameMinutes = 119;
     m().score = {4, 5};
     sim->questions.answers = {true};
-    random.push(0.7);  // the new game's pulling team
+    random.push(0.7); // the new game's pulling team
     sim->clock.advance(2000);
     EXPECT_EQ(m().gameMinutes, 0);
     EXPECT_EQ(m().possession, 1);

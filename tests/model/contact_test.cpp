@@ -14,10 +14,7 @@ using namespace ultimate::sim;
 namespace {
 
 // A uniform draw that gives k out of n when scaled by n and floored.
-double drawFor(int k, int n)
-{
-    return (k + 0.5) / n;
-}
+double drawFor(int k, int n) { return (k + 0.5) / n; }
 
 struct ContactTest : ::testing::Test {
     ContactTest() { fresh(); }
@@ -32,8 +29,8 @@ struct ContactTest : ::testing::Test {
         m().pullPending = false;
         m().possession = 0;
         m().thrower = 1;
-        m().discHolder = -1;
-        m().playState = 1;
+        m().discHolder = kNobody;
+        m().playState = kControlled;
         m().discFlying = true;
         sim->discTimer.setInterval(100);
     }
@@ -84,8 +81,8 @@ TEST_F(ContactTest, ReachMarginWidensEveryEdge)
     for (const Sum& s : std::vector<Sum>{{1, 1, 0}, {1, 2, 1}, {4, 4, 3}, {20, 20, 15}}) {
         for (Edge edge : {Left, Right, Top, Bottom}) {
             for (bool beyond : {false, true}) {
-                SCOPED_TRACE(::testing::Message() << "sum " << s.rea + s.han << " edge " << edge << " beyond "
-                                                  << beyond);
+                SCOPED_TRACE(::testing::Message()
+                             << "sum " << s.rea + s.han << " edge " << edge << " beyond " << beyond);
                 fresh();
                 Match& match = m();
                 Roster::cell(match.roster.rea, 4) = static_cast<std::int16_t>(s.rea);
@@ -98,10 +95,18 @@ TEST_F(ContactTest, ReachMarginWidensEveryEdge)
                 double cx = image.left + image.width / 2.0;
                 double cy = image.top + image.height / 2.0;
                 switch (edge) {
-                case Left: cx = image.left - widened; break;
-                case Right: cx = image.left + image.width + widened; break;
-                case Top: cy = image.top - widened; break;
-                case Bottom: cy = image.top + image.height + widened; break;
+                case Left:
+                    cx = image.left - widened;
+                    break;
+                case Right:
+                    cx = image.left + image.width + widened;
+                    break;
+                case Top:
+                    cy = image.top - widened;
+                    break;
+                case Bottom:
+                    cy = image.top + image.height + widened;
+                    break;
                 }
                 const double halfW = match.disc.width / 2.0;
                 const double halfH = match.disc.height / 2.0;
@@ -150,7 +155,7 @@ TEST_F(ContactTest, OffenceAlwaysCatchesWithoutADraw)
     m().canGetDisc(4);
     EXPECT_EQ(m().discHolder, 4);
     EXPECT_EQ(m().possession, 0);
-    EXPECT_EQ(m().playState, 1);
+    EXPECT_EQ(m().playState, kControlled);
     EXPECT_EQ(m().score[0], 0);
 }
 
@@ -173,7 +178,7 @@ TEST_F(ContactTest, InterceptionByHandlerAnywhereAndByOthersOnlyInTheirAttackedE
         place(c.p, c.x, 80);
         discOn(c.p);
         if (!c.intercepts)
-            pushBlock(0, 4);  // fails
+            pushBlock(0, 4); // fails
         match.canGetDisc(c.p);
         EXPECT_EQ(random.left(), 0u);
         EXPECT_EQ(match.score[1], c.goal ? 1 : 0);
@@ -181,14 +186,14 @@ TEST_F(ContactTest, InterceptionByHandlerAnywhereAndByOthersOnlyInTheirAttackedE
             EXPECT_EQ(match.Announcer.text, "Brenlow scores!");
             EXPECT_NE(match.title.find("Brenlow 1"), std::string::npos);
             EXPECT_TRUE(match.pullPending);
-            EXPECT_EQ(match.discHolder, 7);  // the scorers pull next
+            EXPECT_EQ(match.discHolder, 7); // the scorers pull next
             EXPECT_EQ(match.possession, 1);
         } else if (c.intercepts) {
             EXPECT_EQ(match.discHolder, c.p);
             EXPECT_EQ(match.possession, 1);
             EXPECT_FALSE(match.pullPending);
         } else {
-            EXPECT_EQ(match.discHolder, -1);
+            EXPECT_EQ(match.discHolder, kNobody);
             EXPECT_EQ(match.possession, 0);
         }
     }
@@ -199,7 +204,7 @@ TEST_F(ContactTest, BlockSuccessCountsOverTheTwentyFivePairs)
 {
     // Count of (k1, k2) pairs with reaction + k1 - accuracy >= k2.
     const std::vector<std::pair<int, int>> expected{{-5, 0}, {-4, 1}, {-3, 3}, {-2, 6}, {-1, 10},
-                                                    {0, 15},  {1, 19},  {2, 22}, {3, 24}, {4, 25}};
+                                                    {0, 15}, {1, 19}, {2, 22}, {3, 24}, {4, 25}};
     for (const auto& [difference, successes] : expected) {
         int count = 0;
         for (int k1 = 0; k1 < 5; ++k1) {
@@ -233,12 +238,12 @@ TEST_F(ContactTest, BlockTurnsTheDiscOverAtTheBlocker)
     EXPECT_EQ(m().Announcer.text, "Turnover!  Brenlow disc");
     EXPECT_TRUE(m().Announcer.visible);
     EXPECT_EQ(m().announcerTicks, 3);
-    EXPECT_EQ(m().discHolder, -1);
-    EXPECT_EQ(m().playState, 0);
+    EXPECT_EQ(m().discHolder, kNobody);
+    EXPECT_EQ(m().playState, kLoose);
     EXPECT_EQ(sim->discTimer.interval(), 0);
     EXPECT_FALSE(m().discFlying);
     EXPECT_EQ(m().possession, 1);
-    EXPECT_DOUBLE_EQ(m().discPos.x, 150);  // his disc point: side 1, so his plX
+    EXPECT_DOUBLE_EQ(m().discPos.x, 150); // his disc point: side 1, so his plX
     EXPECT_DOUBLE_EQ(m().discPos.y, 85);
     // What a block leaves alone.
     EXPECT_EQ(m().stallCount, 6);
@@ -260,15 +265,15 @@ TEST_F(ContactTest, FailedBlockChangesNothing)
 TEST_F(ContactTest, CheckOfAllDrawsAFreshOrderRejectingRepeats)
 {
     park();
-    m().setDiscPos(100, 60);  // out of everybody's reach
+    m().setDiscPos(100, 60); // out of everybody's reach
     const std::vector<int> drawn{5, 5, 2, 5, 2, 13, 0, 0, 1, 3, 4, 6, 7, 8, 9, 10, 11, 12};
     pushOrder(drawn);
     m().contactOrder.fill(-1);
-    m().canGetDisc(-1);
+    m().canGetDisc(kEverybody);
     EXPECT_EQ(random.left(), 0u);
     const std::array<std::int16_t, kPlayers> expected{5, 2, 13, 0, 1, 3, 4, 6, 7, 8, 9, 10, 11, 12};
     EXPECT_EQ(m().contactOrder, expected);
-    EXPECT_EQ(m().discHolder, -1);
+    EXPECT_EQ(m().discHolder, kNobody);
 }
 
 TEST_F(ContactTest, BlockTestsDrawInVisitingOrder)
@@ -282,7 +287,7 @@ TEST_F(ContactTest, BlockTestsDrawInVisitingOrder)
     pushOrder(orderStartingWith({11, 10}));
     pushBlock(0, 4);
     pushBlock(4, 0);
-    m().canGetDisc(-1);
+    m().canGetDisc(kEverybody);
     EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(m().possession, 1);
     EXPECT_DOUBLE_EQ(m().discPos.x, 148);
@@ -298,11 +303,11 @@ TEST_F(ContactTest, BlockThenLaterTeammateCatchesInTheSameCheckWithoutAGoal)
     m().setDiscPos(72, 86);
     pushOrder(orderStartingWith({10, 11}));
     pushBlock(4, 0);
-    m().canGetDisc(-1);
+    m().canGetDisc(kEverybody);
     EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(m().discHolder, 11);
     EXPECT_EQ(m().possession, 1);
-    EXPECT_EQ(m().playState, 1);
+    EXPECT_EQ(m().playState, kControlled);
     EXPECT_EQ(m().score[0] + m().score[1], 0);
     EXPECT_EQ(m().Announcer.text, "Turnover!  Brenlow disc");
     EXPECT_FALSE(m().pullPending);
@@ -316,7 +321,7 @@ TEST_F(ContactTest, GoalInsideACheckResetsAndNobodyLaterTouchesTheDisc)
     m().setDiscPos(64, 86);
     // After the reset player 7 pulls and stands at the disc; he comes next.
     pushOrder(orderStartingWith({10, 7}));
-    m().canGetDisc(-1);
+    m().canGetDisc(kEverybody);
     EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(m().Announcer.text, "Brenlow scores!");
     EXPECT_EQ(m().score[1], 1);
@@ -324,7 +329,7 @@ TEST_F(ContactTest, GoalInsideACheckResetsAndNobodyLaterTouchesTheDisc)
     // The reset's state stands: a pull due by the scorers, sides exchanged.
     EXPECT_TRUE(m().pullPending);
     EXPECT_FALSE(m().pullInPlay);
-    EXPECT_EQ(m().playState, 0);
+    EXPECT_EQ(m().playState, kLoose);
     EXPECT_EQ(m().possession, 1);
     EXPECT_EQ(m().discHolder, 7);
     EXPECT_EQ(m().side[0], 1);
@@ -428,7 +433,7 @@ TEST_F(ContactTest, SetPlayerWithDiscTakesTheDiscAndRestartsTheStallCount)
     sim->discTimer.setInterval(100);
     m().stallCount = 7;
     m().pullInPlay = true;
-    m().playState = 0;
+    m().playState = kLoose;
     place(9, 150, 80);
     m().setPlayerWithDisc(9);
     EXPECT_FALSE(m().discFlying);
@@ -441,8 +446,8 @@ TEST_F(ContactTest, SetPlayerWithDiscTakesTheDiscAndRestartsTheStallCount)
     EXPECT_EQ(m().discHolder, 9);
     EXPECT_FALSE(m().pullInPlay);
     EXPECT_EQ(m().possession, 1);
-    EXPECT_EQ(m().playState, 1);
-    EXPECT_EQ(m().outOfBounds, 0);
+    EXPECT_EQ(m().playState, kControlled);
+    EXPECT_EQ(m().outOfBounds, kInBounds);
 }
 
 TEST_F(ContactTest, DiscPointBeyondAnEndLineLeavesACodeStanding)
@@ -462,7 +467,7 @@ TEST_F(ContactTest, DiscPointBeyondAnEndLineLeavesACodeStanding)
         m().setPlayerWithDisc(c.p);
         EXPECT_DOUBLE_EQ(m().discPos.x, c.discX);
         EXPECT_EQ(m().outOfBounds, c.code);
-        EXPECT_EQ(m().playState, 1);
+        EXPECT_EQ(m().playState, kControlled);
         EXPECT_EQ(m().discHolder, c.p);
     }
 }

@@ -14,7 +14,7 @@ inline void expectTeamZeroPassFliesOn(const SimMatch& sim, const ScriptedRandom&
     EXPECT_EQ(random.left(), 0u);
     EXPECT_FALSE(sim.match.Announcer.visible);
     EXPECT_EQ(sim.match.possession, 0);
-    EXPECT_EQ(sim.match.playState, 1);
+    EXPECT_EQ(sim.match.playState, kControlled);
     EXPECT_TRUE(sim.match.discFlying);
     EXPECT_EQ(sim.discTimer.interval(), 100);
 }

@@ -24,14 +24,14 @@ TEST_F(FieldTest, SetDiscPosAppliesTheFourLinesInOrder)
         int code;
     };
     const Case cases[] = {
-        {0, 100, 1, 100, 1},       {-2, 40, 1, 41, 2},     {356, 30, 355, 41, 3},   {400, 200, 355, 157, 4},
-        {355, 100, 355, 100, 3},   {-5, 170, 1, 157, 4},   {100, 158, 100, 157, 4}, {100, 40.01, 100, 40.01, 0},
-        {354.9, 157.9, 354.9, 157.9, 0},
+        {0, 100, 1, 100, 1},     {-2, 40, 1, 41, 2},          {356, 30, 355, 41, 3},
+        {400, 200, 355, 157, 4}, {355, 100, 355, 100, 3},     {-5, 170, 1, 157, 4},
+        {100, 158, 100, 157, 4}, {100, 40.01, 100, 40.01, 0}, {354.9, 157.9, 354.9, 157.9, 0},
     };
     for (const Case& c : cases) {
-        m.outOfBounds = 0;
+        m.outOfBounds = kInBounds;
         m.discFlying = true;
-        m.playState = 1;
+        m.playState = kControlled;
         m.setDiscPos(c.x, c.y);
         EXPECT_EQ(m.discPos.x, c.endX) << c.x << "," << c.y;
         EXPECT_EQ(m.discPos.y, c.endY) << c.x << "," << c.y;
@@ -44,18 +44,18 @@ TEST_F(FieldTest, SetDiscPosAppliesTheFourLinesInOrder)
 TEST_F(FieldTest, SetDiscPosKeepsAnEarlierCodeAndDrawsAtRealPixels)
 {
     m.setDiscPos(355, 100);
-    m.setDiscPos(-1, -1);
-    EXPECT_EQ(m.outOfBounds, 3);
+    m.setDiscPos(kUnchanged, kUnchanged);
+    EXPECT_EQ(m.outOfBounds, kOutRight);
 
-    m.outOfBounds = 2;
+    m.outOfBounds = kOutTop;
     m.discFlying = true;
-    m.playState = 1;
+    m.playState = kControlled;
     m.setDiscPos(354.9, 157.9);
     EXPECT_DOUBLE_EQ(m.disc.left, 887.25);
     EXPECT_DOUBLE_EQ(m.disc.top, 394.75);
-    EXPECT_EQ(m.outOfBounds, 2);
+    EXPECT_EQ(m.outOfBounds, kOutTop);
     EXPECT_TRUE(m.discFlying);
-    EXPECT_EQ(m.playState, 1);
+    EXPECT_EQ(m.playState, kControlled);
     EXPECT_GT(m.disc.z, m.player[13].z);
 }
 
@@ -67,10 +67,10 @@ TEST_F(FieldTest, SetPlayerPosChecksForTheDiscOnlyWhenAskedAndNobodyHoldsIt)
     m.setPlayerPos(9, m.discPos.x - 5, m.discPos.y - 5, true);
     EXPECT_EQ(m.discHolder, 0);
 
-    m.discHolder = -1;
+    m.discHolder = kNobody;
     m.possession = 1;
     m.setPlayerPos(9, m.discPos.x - 5, m.discPos.y - 5, false);
-    EXPECT_EQ(m.discHolder, -1);
+    EXPECT_EQ(m.discHolder, kNobody);
     m.setPlayerPos(9, m.discPos.x - 5, m.discPos.y - 5, true);
     EXPECT_EQ(m.discHolder, 9);
     EXPECT_DOUBLE_EQ(m.player[9].left, 2.5 * m.plX[9]);

@@ -34,7 +34,7 @@ struct FlightTest : ::testing::Test {
     }
     ScriptedRandom random;
     std::unique_ptr<SimMatch> sim;
-    std::vector<Point> steps;  // the disc after each disc-timer event
+    std::vector<Point> steps; // the disc after each disc-timer event
     Match& m() { return sim->match; }
 
     // Everybody to the bottom of the field, away from the disc's path.
@@ -54,16 +54,19 @@ struct FlightTest : ::testing::Test {
     {
         m().pullPending = false;
         m().pullInPlay = isPull;
-        m().playState = isPull ? 0 : 1;
+        m().playState = isPull ? kLoose : kControlled;
         m().possession = isPull ? other(teamOf(thr)) : teamOf(thr);
         m().thrower = thr;
-        m().discHolder = -1;
+        m().discHolder = kNobody;
         m().discFlying = true;
         m().setDiscPos(from.x, from.y);
         m().throwTo = to;
         sim->discTimer.setInterval(100);
     }
-    bool runUntilSilent() { return sim->clock.runUntil([this] { return sim->discTimer.interval() == 0; }, 20000); }
+    bool runUntilSilent()
+    {
+        return sim->clock.runUntil([this] { return sim->discTimer.interval() == 0; }, 20000);
+    }
 };
 
 void expectAt(Point actual, Point expected)
@@ -74,9 +77,9 @@ void expectAt(Point actual, Point expected)
 
 struct PullCase {
     const char* name;
-    double firstDraw;  // picks the pulling team
+    double firstDraw; // picks the pulling team
     int accuracy;
-    std::array<double, 7> draws;  // row; r1 r2 r3 for x; r1 r2 r3 for y
+    std::array<double, 7> draws; // row; r1 r2 r3 for x; r1 r2 r3 for y
     Point aim;
     int floorX, signX, floorY, signY;
 };
@@ -102,11 +105,11 @@ TEST_F(FlightTest, PullTakesSevenDrawsInOrderAndHandsPossessionOver)
         EXPECT_NEAR(m().throwTo.x, c.aim.x + c.signX * (c.floorX + part), 1e-9);
         EXPECT_NEAR(m().throwTo.y, c.aim.y + c.signY * (c.floorY + part), 1e-9);
         EXPECT_EQ(m().thrower, puller);
-        EXPECT_EQ(m().discHolder, -1);
+        EXPECT_EQ(m().discHolder, kNobody);
         EXPECT_EQ(m().possession, receivers);
         EXPECT_TRUE(m().pullInPlay);
         EXPECT_FALSE(m().pullPending);
-        EXPECT_EQ(m().playState, 0);
+        EXPECT_EQ(m().playState, kLoose);
         EXPECT_TRUE(m().discFlying);
         EXPECT_EQ(sim->discTimer.interval(), 100);
         // The first step has been taken: one throwing distance (10) along
@@ -119,7 +122,7 @@ TEST_F(FlightTest, PullTakesSevenDrawsInOrderAndHandsPossessionOver)
 TEST_F(FlightTest, PullErrorDistancePartOnlyBeyond35AndBeforeTheSign)
 {
     struct Case {
-        Point disc;  // 35 and 47 units from the aim point (330, 130)
+        Point disc; // 35 and 47 units from the aim point (330, 130)
         double part;
     };
     for (const Case& c : std::vector<Case>{{{309, 102}, 0}, {{283, 130}, 1}}) {
@@ -141,8 +144,8 @@ TEST_F(FlightTest, LandingWindowIsFiveUnitsInclusive)
         bool lands;
     };
     const Point target{100, 100};
-    for (const Case& c : std::vector<Case>{
-             {{95, 105}, true}, {{105, 95}, true}, {{94.99, 105}, false}, {{95, 105.01}, false}}) {
+    for (const Case& c :
+         std::vector<Case>{{{95, 105}, true}, {{105, 95}, true}, {{94.99, 105}, false}, {{95, 105.01}, false}}) {
         SCOPED_TRACE(::testing::Message() << c.disc.x << ", " << c.disc.y);
         fresh(0.2);
         throwing(0, c.disc, target, true);
@@ -167,7 +170,7 @@ TEST_F(FlightTest, StraightPassOfEightSteps)
     throwing(1, {100, 100}, {200, 100}, false);
     for (int i = 0; i < 8; ++i)
         pushContactCheck();
-    m().discMove(false);  // the pass's first step comes with the throw
+    m().discMove(false); // the pass's first step comes with the throw
     steps.insert(steps.begin(), m().discPos);
     ASSERT_TRUE(runUntilSilent());
     const std::vector<double> xs{115, 130, 145, 160, 175, 190, 200, 200};
@@ -177,9 +180,9 @@ TEST_F(FlightTest, StraightPassOfEightSteps)
         EXPECT_DOUBLE_EQ(steps[i].y, 100) << i;
     }
     EXPECT_FALSE(m().discFlying);
-    EXPECT_EQ(random.left(), 0u);  // every step tested every player
-    EXPECT_EQ(m().discHolder, -1);
-    EXPECT_EQ(m().playState, 1);  // a pass lying uncaught
+    EXPECT_EQ(random.left(), 0u); // every step tested every player
+    EXPECT_EQ(m().discHolder, kNobody);
+    EXPECT_EQ(m().playState, kControlled); // a pass lying uncaught
     sim->clock.advance(1000);
     EXPECT_EQ(steps.size(), xs.size());
 }
@@ -191,11 +194,14 @@ TEST_F(FlightTest, StepShapes)
         Point disc, target, expected;
     };
     const double dist = std::hypot(0.5, 40);
-    for (const Case& c : std::vector<Case>{
-             {"y gap within 1: full step along x, y snapped", {100, 100}, {130, 100.5}, {110, 100.5}},
-             {"x gap within 1: the diagonal split, not a step along y", {100, 100}, {100.5, 140}, {100 + 10 * 0.5 / dist, 100 + 10 * 40 / dist}},
-             {"arriving: onto the target", {100, 100}, {108, 106}, {108, 106}},
-             {"arriving at step + 1", {100, 100}, {111, 100}, {111, 100}}}) {
+    for (const Case& c :
+         std::vector<Case>{{"y gap within 1: full step along x, y snapped", {100, 100}, {130, 100.5}, {110, 100.5}},
+                           {"x gap within 1: the diagonal split, not a step along y",
+                            {100, 100},
+                            {100.5, 140},
+                            {100 + 10 * 0.5 / dist, 100 + 10 * 40 / dist}},
+                           {"arriving: onto the target", {100, 100}, {108, 106}, {108, 106}},
+                           {"arriving at step + 1", {100, 100}, {111, 100}, {111, 100}}}) {
         SCOPED_TRACE(c.name);
         fresh(0.2);
         throwing(0, c.disc, c.target, true);
@@ -234,14 +240,14 @@ TEST_F(FlightTest, PullOutOfBoundsIsPutDownAtTheReceiversGoalLine)
         double firstDraw;
         std::array<double, 7> draws;
         double x;
-        double y;  // NAN: the pull's target y
+        double y; // NAN: the pull's target y
     };
     // Accuracy 0: 0.99 and 0.99 give the largest floored error, 31.
-    for (const Case& c : std::vector<Case>{
-             {"code 1: end line x <= 0", 0.7, {0.2, 0.99, 0.99, 0.9, 0, 0, 0.9}, 75, NAN},
-             {"code 2: sideline y <= 40", 0.2, {0.7, 0, 0, 0.9, 0.99, 0.99, 0.9}, 285, 41},
-             {"code 3: end line x >= 355", 0.2, {0.2, 0.99, 0.99, 0.1, 0, 0, 0.9}, 285, NAN},
-             {"code 4: sideline y >= 158", 0.2, {0.2, 0, 0, 0.9, 0.99, 0.99, 0.1}, 285, 157}}) {
+    for (const Case& c :
+         std::vector<Case>{{"code 1: end line x <= 0", 0.7, {0.2, 0.99, 0.99, 0.9, 0, 0, 0.9}, 75, NAN},
+                           {"code 2: sideline y <= 40", 0.2, {0.7, 0, 0, 0.9, 0.99, 0.99, 0.9}, 285, 41},
+                           {"code 3: end line x >= 355", 0.2, {0.2, 0.99, 0.99, 0.1, 0, 0, 0.9}, 285, NAN},
+                           {"code 4: sideline y >= 158", 0.2, {0.2, 0, 0, 0.9, 0.99, 0.99, 0.1}, 285, 157}}) {
         SCOPED_TRACE(c.name);
         fresh(c.firstDraw);
         const int receivers = other(m().possession);
@@ -257,10 +263,10 @@ TEST_F(FlightTest, PullOutOfBoundsIsPutDownAtTheReceiversGoalLine)
         EXPECT_EQ(m().possession, receivers);
         EXPECT_FALSE(m().pullPending);
         EXPECT_TRUE(m().pullInPlay);
-        EXPECT_EQ(m().playState, 0);
-        EXPECT_EQ(m().outOfBounds, 0);
+        EXPECT_EQ(m().playState, kLoose);
+        EXPECT_EQ(m().outOfBounds, kInBounds);
         EXPECT_FALSE(m().discFlying);
-        EXPECT_EQ(m().discHolder, -1);
+        EXPECT_EQ(m().discHolder, kNobody);
         // Put down for good: no further step.
         const std::size_t count = steps.size();
         sim->clock.advance(1000);
@@ -275,11 +281,11 @@ TEST_F(FlightTest, PassOutOfBoundsIsATurnoverAtTheLine)
         Point from, to, lies;
         const char* announcement;
     };
-    for (const Case& c : std::vector<Case>{
-             {1, {150, 45}, {150, 20}, {150, 41}, "Out of Bounds!  Turnover. Brenlow disc"},
-             {1, {350, 100}, {380, 100}, {355, 100}, "Out of Bounds!  Turnover. Brenlow disc"},
-             {1, {150, 155}, {150, 180}, {150, 157}, "Out of Bounds!  Turnover. Brenlow disc"},
-             {8, {5, 100}, {-20, 100}, {1, 100}, "Out of Bounds!  Turnover. Vossick disc"}}) {
+    for (const Case& c :
+         std::vector<Case>{{1, {150, 45}, {150, 20}, {150, 41}, "Out of Bounds!  Turnover. Brenlow disc"},
+                           {1, {350, 100}, {380, 100}, {355, 100}, "Out of Bounds!  Turnover. Brenlow disc"},
+                           {1, {150, 155}, {150, 180}, {150, 157}, "Out of Bounds!  Turnover. Brenlow disc"},
+                           {8, {5, 100}, {-20, 100}, {1, 100}, "Out of Bounds!  Turnover. Vossick disc"}}) {
         SCOPED_TRACE(c.announcement);
         fresh(0.2);
         throwing(c.thr, c.from, c.to, false);
@@ -288,10 +294,10 @@ TEST_F(FlightTest, PassOutOfBoundsIsATurnoverAtTheLine)
         ASSERT_EQ(steps.size(), 1u);
         EXPECT_EQ(m().Announcer.text, c.announcement);
         EXPECT_EQ(m().possession, other(team));
-        EXPECT_EQ(m().playState, 0);
+        EXPECT_EQ(m().playState, kLoose);
         expectAt(m().discPos, c.lies);
         EXPECT_EQ(sim->discTimer.interval(), 0);
-        EXPECT_EQ(m().outOfBounds, 0);
+        EXPECT_EQ(m().outOfBounds, kInBounds);
         EXPECT_FALSE(m().discFlying);
         EXPECT_FALSE(m().pullPending);
         sim->clock.advance(1000);
@@ -320,7 +326,7 @@ TEST_F(FlightTest, PullWhoseFirstStepGoesOutLiesAtTheReceiversGoalLine)
 {
     Roster::cell(m().roster.acc, 0) = 0;
     Roster::cell(m().roster.dis, 0) = 400;
-    random.push({0.2, 0.99, 0.99, 0.1, 0, 0, 0.9});  // aimed beyond x 355
+    random.push({0.2, 0.99, 0.99, 0.1, 0, 0, 0.9}); // aimed beyond x 355
     m().pull();
     EXPECT_EQ(random.left(), 0u);
     ASSERT_GT(m().throwTo.x, 355);
@@ -331,7 +337,7 @@ TEST_F(FlightTest, PullWhoseFirstStepGoesOutLiesAtTheReceiversGoalLine)
     EXPECT_EQ(sim->discTimer.interval(), 0);
     EXPECT_FALSE(m().pullPending);
     EXPECT_TRUE(m().pullInPlay);
-    EXPECT_EQ(m().playState, 0);
+    EXPECT_EQ(m().playState, kLoose);
     sim->clock.advance(1000);
     EXPECT_TRUE(steps.empty());
 }
@@ -348,38 +354,38 @@ TEST_F(FlightTest, StaleOutOfBoundsCodeDoesNotEndTheNextThrow)
         park();
         m().pullPending = false;
         m().possession = 0;
-        m().discHolder = -1;
+        m().discHolder = kNobody;
         m().setPlayerPos(3, 343, 80, false);
         m().setPlayerPos(2, 300, 80, false);
         if (c.holderAtEdge)
             m().setPlayerWithDisc(3);
         else {
             m().discHolder = 3;
-            m().playState = 1;
+            m().playState = kControlled;
             m().setDiscPos(340, 85);
-            m().outOfBounds = 3;
+            m().outOfBounds = kOutRight;
         }
-        ASSERT_EQ(m().outOfBounds, 3);
-        ASSERT_EQ(m().playState, 1);
+        ASSERT_EQ(m().outOfBounds, kOutRight);
+        ASSERT_EQ(m().playState, kControlled);
         // Player 3 throws to player 2: six error draws, then the contact check.
         random.push({0, 0, 0, 0, 0, 0});
         pushContactCheck();
         m().passDisc(2);
         expectTeamZeroPassFliesOn(*sim, random);
-        EXPECT_EQ(m().outOfBounds, 0);
+        EXPECT_EQ(m().outOfBounds, kInBounds);
         EXPECT_LT(m().discPos.x, 355);
     }
 }
 
 TEST_F(FlightTest, StaleOutOfBoundsCodeDoesNotCallThePullOut)
 {
-    m().outOfBounds = 2;
+    m().outOfBounds = kOutTop;
     random.push({0.2, 0, 0, 0, 0, 0, 0});
     m().pull();
     EXPECT_FALSE(m().Announcer.visible);
     EXPECT_EQ(sim->discTimer.interval(), 100);
     EXPECT_TRUE(m().discFlying);
-    EXPECT_EQ(m().outOfBounds, 0);
+    EXPECT_EQ(m().outOfBounds, kInBounds);
 }
 
 TEST_F(FlightTest, DiscTimerEventIsAPullStepExactlyWhilePullInPlay)
@@ -396,7 +402,7 @@ TEST_F(FlightTest, DiscTimerEventIsAPullStepExactlyWhilePullInPlay)
         m().discTimer_Timer();
         EXPECT_EQ(random.left(), 0u);
         if (inPlay)
-            EXPECT_DOUBLE_EQ(m().discPos.x, 110);  // one step, and nobody tested
+            EXPECT_DOUBLE_EQ(m().discPos.x, 110); // one step, and nobody tested
         else
             EXPECT_EQ(m().discHolder, 4);
     }

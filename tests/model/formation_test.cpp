@@ -22,15 +22,12 @@ constexpr std::array<std::array<double, 2>, 2> same(double below, double above)
     return {{{below, above}, {below, above}}};
 }
 
-constexpr std::array<std::array<double, 2>, 2> bySide(double s0, double s1)
-{
-    return {{{s0, s0}, {s1, s1}}};
-}
+constexpr std::array<std::array<double, 2>, 2> bySide(double s0, double s1) { return {{{s0, s0}, {s1, s1}}}; }
 
-constexpr Offsets kOffenceX{{bySide(-15, 30), bySide(-15, 30), bySide(-15, 30), bySide(60, -75),
-                             bySide(80, -95), bySide(80, -95), bySide(105, -120)}};
-constexpr Offsets kOffenceY{{same(35, -35), same(70, 10), same(-15, -70), same(35, -35), same(70, 10),
-                             same(-15, -70), same(35, -35)}};
+constexpr Offsets kOffenceX{{bySide(-15, 30), bySide(-15, 30), bySide(-15, 30), bySide(60, -75), bySide(80, -95),
+                             bySide(80, -95), bySide(105, -120)}};
+constexpr Offsets kOffenceY{
+    {same(35, -35), same(70, 10), same(-15, -70), same(35, -35), same(70, 10), same(-15, -70), same(35, -35)}};
 constexpr Offsets kDefenceX{{bySide(-135, 135),
                              bySide(-115, 115),
                              bySide(-115, 115),
@@ -38,8 +35,8 @@ constexpr Offsets kDefenceX{{bySide(-135, 135),
                              {{{-25, -20}, {10, 5}}},
                              {{{-20, -30}, {5, 20}}},
                              bySide(-35, 20)}};
-constexpr Offsets kDefenceY{{same(35, -35), same(85, 15), same(-15, -85), same(35, -35), same(-20, 5),
-                             same(5, -15), same(0, 0)}};
+constexpr Offsets kDefenceY{
+    {same(35, -35), same(85, 15), same(-15, -85), same(35, -35), same(-20, 5), same(5, -15), same(0, 0)}};
 
 ScriptedRandom teamZeroPulls()
 {
@@ -72,25 +69,13 @@ void checkPlaces(PlaceFunction place, const Offsets& offsets, Axis axis)
     }
 }
 
-TEST(FormationPlaces, OffenceX)
-{
-    checkPlaces(&Match::oPosX, kOffenceX, Axis::x);
-}
+TEST(FormationPlaces, OffenceX) { checkPlaces(&Match::oPosX, kOffenceX, Axis::x); }
 
-TEST(FormationPlaces, OffenceY)
-{
-    checkPlaces(&Match::oPosY, kOffenceY, Axis::y);
-}
+TEST(FormationPlaces, OffenceY) { checkPlaces(&Match::oPosY, kOffenceY, Axis::y); }
 
-TEST(FormationPlaces, DefenceX)
-{
-    checkPlaces(&Match::dPosX, kDefenceX, Axis::x);
-}
+TEST(FormationPlaces, DefenceX) { checkPlaces(&Match::dPosX, kDefenceX, Axis::x); }
 
-TEST(FormationPlaces, DefenceY)
-{
-    checkPlaces(&Match::dPosY, kDefenceY, Axis::y);
-}
+TEST(FormationPlaces, DefenceY) { checkPlaces(&Match::dPosY, kDefenceY, Axis::y); }
 
 TEST(FormationPlaces, OffsetsAreNotMirrorImagesAndTheMiddleLineBelongsToTheUpperHalf)
 {
@@ -139,7 +124,7 @@ TEST(FormationStep, EveryoneButTheHolderTakesOneStepInIndexOrder)
             const bool offence = teamOf(i) == team;
             const Match& t = twin.m;
             twin.m.playerMove(i, offence ? t.oPosX(180, 70, i) : t.dPosX(180, 70, i),
-                                  offence ? t.oPosY(180, 70, i) : t.dPosY(180, 70, i), false);
+                              offence ? t.oPosY(180, 70, i) : t.dPosY(180, 70, i), false);
         }
         std::uint64_t lastZ = 0;
         for (const auto& picture : before)
@@ -169,7 +154,7 @@ TEST(FormationStep, APlayerStandingOnALooseDiscDoesNotGetIt)
         Match& m = lineup.m;
         m.possession = team;
         m.thrower = 0;
-        m.discHolder = -1;
+        m.discHolder = kNobody;
         m.pullPending = false;
         m.pullInPlay = true;
         m.pickUpPlayer = static_cast<std::int16_t>(7 * team + 2);
@@ -182,9 +167,9 @@ TEST(FormationStep, APlayerStandingOnALooseDiscDoesNotGetIt)
         m.moveIntoPos(m.pickUpPlayer, 150, 70);
 
         EXPECT_EQ(m.plX[7], place.x);
-        EXPECT_EQ(m.discHolder, -1);
+        EXPECT_EQ(m.discHolder, kNobody);
         EXPECT_EQ(m.possession, team);
-        EXPECT_EQ(m.playState, 0);
+        EXPECT_EQ(m.playState, kLoose);
 
         // The same step with the contact check on gives him the disc.
         m.playerMove(7, place.x, place.y, true);

@@ -23,7 +23,7 @@ TEST(Startup, FirstDrawDecidesThePullingTeam)
 TEST(Startup, PlayersOnStartRowsAndDiscAtThePuller)
 {
     ScriptedRandom random;
-    random.push(0.7);  // team 1 pulls
+    random.push(0.7); // team 1 pulls
     SimMatch sim(random);
     const Match& m = sim.match;
     for (int i = 0; i < kPlayers; ++i) {
@@ -33,7 +33,6 @@ TEST(Startup, PlayersOnStartRowsAndDiscAtThePuller)
         EXPECT_TRUE(m.jerseyNum[i].visible);
         EXPECT_EQ(m.jerseyNum[i].text, std::to_string(i + 1));
     }
-    EXPECT_EQ(m.createdPlayers, kPlayers);
     EXPECT_EQ(m.discPos.x, 280);
     EXPECT_EQ(m.discPos.y, 50);
     EXPECT_EQ(m.player[7].file, "plBreb.gif");
@@ -41,9 +40,9 @@ TEST(Startup, PlayersOnStartRowsAndDiscAtThePuller)
     EXPECT_TRUE(m.title.empty());
     EXPECT_TRUE(m.pullPending);
     EXPECT_FALSE(m.pullInPlay);
-    EXPECT_EQ(m.playState, 0);
-    EXPECT_EQ(m.thrower, -1);
-    EXPECT_EQ(m.outOfBounds, 0);
+    EXPECT_EQ(m.playState, kLoose);
+    EXPECT_EQ(m.thrower, kNobody);
+    EXPECT_EQ(m.outOfBounds, kInBounds);
     EXPECT_FALSE(m.Announcer.visible);
     // Nobody is tested against the disc while lined up.
     EXPECT_EQ(m.stallCount, 0);
@@ -53,15 +52,14 @@ TEST(Startup, PlayersOnStartRowsAndDiscAtThePuller)
     EXPECT_EQ(sim.playerTimer.interval(), 500);
 }
 
-} // namespace
-
-namespace {
-
 // A match advanced until a pass is in the air.
 void playUntilPassInAir(SimMatch& sim)
 {
     ASSERT_TRUE(sim.clock.runUntil(
-        [&] { return sim.match.playState == 1 && sim.match.discHolder == -1 && sim.discTimer.interval() != 0; },
+        [&] {
+            return sim.match.playState == kControlled && sim.match.discHolder == kNobody &&
+                   sim.discTimer.interval() != 0;
+        },
         600000));
 }
 
@@ -91,7 +89,7 @@ TEST(NewGame, WhileAPassFliesStopsTheDiscAndLinesEveryoneUp)
     EXPECT_EQ(m.plX[0], 60);
     EXPECT_EQ(m.plX[7], 280);
     EXPECT_EQ(m.player[0].file, "plVosa.gif");
-    EXPECT_EQ(m.title, oldTitle);  // shown afresh by the clock's next tick
+    EXPECT_EQ(m.title, oldTitle); // shown afresh by the clock's next tick
     EXPECT_EQ(m.roster.getSpe(4), 17);
 
     // The next players' tick enables the disc timer again and pulls.
@@ -107,9 +105,9 @@ TEST(Reset, SwapsSidesAndTheScoringTeamPullsFromTheOtherEnd)
     random.push(0.1);
     SimMatch sim(random);
     Match& m = sim.match;
-    m.possession = 0;  // team 0 scored
+    m.possession = 0; // team 0 scored
     m.thrower = 3;
-    m.outOfBounds = 0;
+    m.outOfBounds = kInBounds;
     sim.discTimer.setInterval(100);
     const std::int16_t stall = m.stallCount = 4;
 
@@ -119,7 +117,7 @@ TEST(Reset, SwapsSidesAndTheScoringTeamPullsFromTheOtherEnd)
     EXPECT_EQ(m.side, (std::array<int, 2>{1, 0}));
     EXPECT_TRUE(m.pullPending);
     EXPECT_FALSE(m.pullInPlay);
-    EXPECT_EQ(m.playState, 0);
+    EXPECT_EQ(m.playState, kLoose);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(m.plX[i], 280);
         EXPECT_EQ(m.plX[i + 7], 60);
@@ -140,11 +138,11 @@ TEST(Startup, LiningUpGivesNobodyTheDisc)
     SimMatch sim(random);
     Match& m = sim.match;
     // Put a player of the other team right on the disc, then line up again.
-    m.discHolder = -1;
+    m.discHolder = kNobody;
     m.setPlayerPos(3, 278, 45, false);
     m.loadStartPos();
     EXPECT_EQ(m.discHolder, 7);
-    EXPECT_EQ(m.playState, 0);
+    EXPECT_EQ(m.playState, kLoose);
 }
 
 TEST(Startup, MissingOrBadFilesAreReportedByName)

@@ -15,7 +15,7 @@ namespace {
 struct MoveTest : ::testing::Test {
     MoveTest()
     {
-        random.push(0.2);  // team 0 pulls; team 0 attacks toward larger x
+        random.push(0.2); // team 0 pulls; team 0 attacks toward larger x
         sim = std::make_unique<SimMatch>(random);
     }
     ScriptedRandom random;
@@ -25,8 +25,8 @@ struct MoveTest : ::testing::Test {
 
 TEST_F(MoveTest, SpeedIsThreeQuartersOfTheRatingWithoutOverflow)
 {
-    for (const auto& [rating, expected] : std::vector<std::pair<int, double>>{
-             {10, 7.5}, {1, 0.75}, {0, 0}, {32767, 24575.25}}) {
+    for (const auto& [rating, expected] :
+         std::vector<std::pair<int, double>>{{10, 7.5}, {1, 0.75}, {0, 0}, {32767, 24575.25}}) {
         Roster::cell(m().roster.spe, 9) = static_cast<std::int16_t>(rating);
         EXPECT_DOUBLE_EQ(m().speed(9), expected) << rating;
     }
@@ -54,8 +54,8 @@ TEST(MoveDiagonalSplit, ExampleAndSigns)
     struct Case {
         double dx, dy, mx, my;
     };
-    for (const Case& c : std::vector<Case>{
-             {30, 40, 4.5, 6}, {-30, 40, -4.5, 6}, {30, -40, 4.5, -6}, {-30, -40, -4.5, -6}}) {
+    for (const Case& c :
+         std::vector<Case>{{30, 40, 4.5, 6}, {-30, 40, -4.5, 6}, {30, -40, 4.5, -6}, {-30, -40, -4.5, -6}}) {
         const Point part = Match::diagonalSplit(7.5, c.dx, c.dy);
         EXPECT_DOUBLE_EQ(part.x, c.mx) << c.dx << " " << c.dy;
         EXPECT_DOUBLE_EQ(part.y, c.my) << c.dx << " " << c.dy;
@@ -74,7 +74,7 @@ struct MoveCase {
 };
 
 constexpr double kStep = 7.5;
-const double kHalf = kStep / std::sqrt(2.0);  // each axis's part at r = +-1
+const double kHalf = kStep / std::sqrt(2.0); // each axis's part at r = +-1
 
 // A full step from corner along the straight line toward (dx, dy).
 Point alongLine(Point corner, double dx, double dy)
@@ -164,12 +164,12 @@ TEST_F(MoveTest, FlagIsHandedOnAsTheContactCheck)
         Match& match = s.match;
         match.possession = 1;
         match.thrower = 0;
-        match.playState = 1;
+        match.playState = kControlled;
         match.pullPending = false;
         match.setPlayerPos(8, 150, 80, false);
         match.setDiscPos(154, 86);
         match.discHolder = c.holder;
-        match.playerMove(8, 150, 85, c.flag);  // his own disc point: he stays
+        match.playerMove(8, 150, 85, c.flag); // his own disc point: he stays
         EXPECT_EQ(match.discHolder, c.expectedHolder);
         EXPECT_EQ(r.left(), 0u);
     }

@@ -11,7 +11,7 @@ using namespace ultimate::sim;
 
 namespace {
 
-constexpr int kWeak = -100;  // hands and accuracy that keep a teammate out of the choice
+constexpr int kWeak = -100; // hands and accuracy that keep a teammate out of the choice
 
 // Team 0 attacks toward larger x, team 1 toward smaller x. Every player
 // starts out of the way: team 0 in the corner at (0, 40), team 1 in the
@@ -43,7 +43,7 @@ struct Field {
         Match& match = m();
         match.pullPending = false;
         match.pullInPlay = false;
-        match.playState = 1;
+        match.playState = kControlled;
         match.possession = teamOf(p);
         match.discHolder = p;
         match.setDiscPos(match.plDiscX(p), match.plDiscY(p));
@@ -69,11 +69,27 @@ struct Passing : ::testing::Test, Field {};
 // What a call may change, flattened for comparison.
 std::vector<double> snapshot(const Match& m)
 {
-    std::vector<double> v{double(m.possession), double(m.discHolder), double(m.thrower), double(m.playState),
-                          double(m.stallCount), double(m.pullInPlay), double(m.pullPending), double(m.discFlying),
-                          double(m.outOfBounds), m.discPos.x, m.discPos.y, m.throwTo.x, m.throwTo.y,
-                          double(m.score[0]), double(m.score[1]), double(m.side[0]), double(m.side[1]),
-                          double(m.discTimer.interval()), double(m.stallTimer.interval()), m.disc.left, m.disc.top};
+    std::vector<double> v{double(m.possession),
+                          double(m.discHolder),
+                          double(m.thrower),
+                          double(m.playState),
+                          double(m.stallCount),
+                          double(m.pullInPlay),
+                          double(m.pullPending),
+                          double(m.discFlying),
+                          double(m.outOfBounds),
+                          m.discPos.x,
+                          m.discPos.y,
+                          m.throwTo.x,
+                          m.throwTo.y,
+                          double(m.score[0]),
+                          double(m.score[1]),
+                          double(m.side[0]),
+                          double(m.side[1]),
+                          double(m.discTimer.interval()),
+                          double(m.stallTimer.interval()),
+                          m.disc.left,
+                          m.disc.top};
     for (int i = 0; i < kPlayers; ++i) {
         v.push_back(m.plX[i]);
         v.push_back(m.plY[i]);
@@ -115,11 +131,8 @@ TEST_F(Passing, ThrowsFromSixtyOrOnceTheStallCountReachesTen)
         std::int16_t stall;
         int expected;
     };
-    for (const Case& c : std::vector<Case>{{140, 0, 3},
-                                           {139.65, 0, -1},
-                                           {139.65, 9, -1},
-                                           {139.65, 10, 3},
-                                           {139.65, 32767, 3}}) {
+    for (const Case& c :
+         std::vector<Case>{{140, 0, 3}, {139.65, 0, -1}, {139.65, 9, -1}, {139.65, 10, 3}, {139.65, 32767, 3}}) {
         SCOPED_TRACE(testing::Message() << "gain " << c.gain << ", stall count " << c.stall);
         Field fresh;
         fresh.weaken(0);
@@ -175,10 +188,8 @@ TEST_F(Passing, StallAnnouncedAtNineOnly)
         int expected;
         bool announced;
     };
-    for (const Case& c : std::vector<Case>{{8, false, -1, false},
-                                           {9, false, -1, true},
-                                           {9, true, 3, true},
-                                           {10, false, 3, false}}) {
+    for (const Case& c :
+         std::vector<Case>{{8, false, -1, false}, {9, false, -1, true}, {9, true, 3, true}, {10, false, 3, false}}) {
         SCOPED_TRACE(testing::Message() << "stall count " << c.stall << ", strong receiver " << c.strongReceiver);
         Field fresh;
         fresh.weaken(0);
@@ -230,7 +241,7 @@ TEST_F(Passing, HandlersGetFortyWhenANonHandlerHolderIsCloseToOneAndCrowded)
 TEST_F(Passing, CloseToAHandlerMeansNearerThanForty)
 {
     place(5, 150, 90);
-    place(0, 126, 58);  // exactly 40 away
+    place(0, 126, 58); // exactly 40 away
     EXPECT_FALSE(m().closeToH(5));
     place(0, 126.01, 58);
     EXPECT_TRUE(m().closeToH(5));
@@ -248,13 +259,11 @@ TEST_F(Passing, IntimidatedByTwoOpponentsDownfieldNearerThanForty)
     };
     // The player stands at (150, 90); team 0 looks toward larger x, team 1 toward smaller x.
     const std::vector<Case> cases{
-        {5, {{180, 90}, {168, 114}}, true},
-        {5, {{180, 90}, {150, 120}}, false},  // the second one level with him
-        {5, {{180, 90}, {174, 122}}, false},  // the second one exactly 40 away
-        {5, {{180, 90}, {120, 90}}, false},   // the second one behind him
-        {2, {{180, 90}, {168, 114}}, false},  // a handler is never intimidated
-        {12, {{120, 90}, {132, 114}}, true},
-        {12, {{180, 90}, {168, 114}}, false},
+        {5, {{180, 90}, {168, 114}}, true},  {5, {{180, 90}, {150, 120}}, false}, // the second one level with him
+        {5, {{180, 90}, {174, 122}}, false},                                      // the second one exactly 40 away
+        {5, {{180, 90}, {120, 90}}, false},                                       // the second one behind him
+        {2, {{180, 90}, {168, 114}}, false},                                      // a handler is never intimidated
+        {12, {{120, 90}, {132, 114}}, true}, {12, {{180, 90}, {168, 114}}, false},
     };
     for (const Case& c : cases) {
         Field fresh;
@@ -263,8 +272,7 @@ TEST_F(Passing, IntimidatedByTwoOpponentsDownfieldNearerThanForty)
         for (const Point& at : c.opponents)
             fresh.place(opponent++, at.x, at.y);
         EXPECT_EQ(fresh.m().intimidated(c.player), c.expected)
-            << "player " << c.player << ", second opponent at (" << c.opponents[1].x << ", " << c.opponents[1].y
-            << ")";
+            << "player " << c.player << ", second opponent at (" << c.opponents[1].x << ", " << c.opponents[1].y << ")";
     }
 }
 
@@ -285,14 +293,14 @@ TEST_F(Passing, NoThrowWithoutAReceiverOrWithoutAHolder)
     place(3, 118, 75);
     hold(0);
     const auto held = snapshot(m());
-    m().passDisc(-1);  // the script is empty: any draw fails
+    m().passDisc(kNobody); // the script is empty: any draw fails
     EXPECT_EQ(snapshot(m()), held);
 
-    m().discHolder = -1;
+    m().discHolder = kNobody;
     const auto loose = snapshot(m());
     m().passDisc(3);
     EXPECT_EQ(snapshot(m()), loose);
-    EXPECT_EQ(random.drawn(), 1u);  // the set-up's draw only
+    EXPECT_EQ(random.drawn(), 1u); // the set-up's draw only
 }
 
 // The holder (slot 0 of team 0, disc at (100, 80)) throws to the slot 3
@@ -323,7 +331,7 @@ TEST_F(Throwing, ErrorFromAccuracyAndLengthPerAxis)
     struct Case {
         int accuracy;
         double length;
-        std::array<double, 6> draws;  // x: r1 r2 r3, then y: r1 r2 r3
+        std::array<double, 6> draws; // x: r1 r2 r3, then y: r1 r2 r3
         double errorX;
         double errorY;
     };
@@ -342,8 +350,8 @@ TEST_F(Throwing, ErrorFromAccuracyAndLengthPerAxis)
         EXPECT_DOUBLE_EQ(m.throwTo.x, 100 + c.length + c.errorX);
         EXPECT_DOUBLE_EQ(m.throwTo.y, 80 + c.errorY);
         EXPECT_EQ(m.thrower, 0);
-        EXPECT_EQ(m.discHolder, -1);
-        EXPECT_EQ(m.playState, 1);
+        EXPECT_EQ(m.discHolder, kNobody);
+        EXPECT_EQ(m.playState, kControlled);
         // The first step of 10 (the throwing distance) is taken at once and
         // the disc timer carries the flight on.
         EXPECT_NEAR(distance(m.discPos, Point{100, 80}), 10, 1e-9);
@@ -385,13 +393,13 @@ TEST_F(Throwing, FirstStepOutOfBoundsLeavesTheDiscTimerSilent)
     place(3, 108, 40);
     rate(0, 10, 0);
     hold(0);
-    random.push({0, 0, 0, 0.99, 0.99, 0.7});  // no contact check follows a step out
+    random.push({0, 0, 0, 0.99, 0.99, 0.7}); // no contact check follows a step out
     m().passDisc(3);
     EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(m().throwTo.y, 45 - 27);
     EXPECT_EQ(m().Announcer.text, "Out of Bounds!  Turnover. Brenlow disc");
     EXPECT_EQ(m().possession, 1);
-    EXPECT_EQ(m().playState, 0);
+    EXPECT_EQ(m().playState, kLoose);
     EXPECT_FALSE(m().discFlying);
     EXPECT_EQ(m().discTimer.interval(), 0);
 }

@@ -172,9 +172,9 @@ TEST(RosterFile, GoodLayoutsGiveTheSameRoster)
 TEST(RosterFile, NameLineKeepsEverythingButItsFirstCharacter)
 {
     Roster r = parseRoster("1,2,3,4,5,6,X\n"
-               "1,2,3,4,5,6\n \n"
-               "1,2,3,4,5,6\n\tTab, \"quoted\" \n"
-               + records(3, kPlayers));
+                           "1,2,3,4,5,6\n \n"
+                           "1,2,3,4,5,6\n\tTab, \"quoted\" \n" +
+                           records(3, kPlayers));
     EXPECT_EQ(r.getNam(0), "");
     EXPECT_EQ(r.getNam(1), "");
     EXPECT_EQ(r.getNam(2), "Tab, \"quoted\" ");
@@ -219,9 +219,12 @@ TEST(RosterFile, MalformedFilesNameRecordLineAndFault)
         {"lone CR counts as a line end", records(0, 2, "\r") + "1,2,3,4,5,6\r\r",
          "players.txt, record 3, line 4: the name line is empty."},
         {"long field is cut", "1," + std::string(60, 'a') + ",3,4,5,6, A\n",
-         "players.txt, record 1, line 1: \"" + std::string(40, 'a')
-             + "...\" is not a whole number from -32768 to 32767 (the speed rating)."},
-        {"UTF-16", std::string("\xFF\xFE" "4\0,\0", 6),
+         "players.txt, record 1, line 1: \"" + std::string(40, 'a') +
+             "...\" is not a whole number from -32768 to 32767 (the speed rating)."},
+        {"UTF-16",
+         std::string("\xFF\xFE"
+                     "4\0,\0",
+                     6),
          R"(players.txt, record 1, line 1: "\xFF\xFE4\x00" is not a whole number from -32768 to 32767 (the jersey number).)"},
         {"huge", std::string(2'000'000, '7'), "players.txt: the file is too large to be a roster."},
     };
@@ -242,11 +245,11 @@ TEST(RosterFile, NameThatIsNotUtf8IsLatin1)
         {" Zo\xEB", "Zo\u00eb"},
         {" M\xFCller", "M\u00fcller"},
         {" \xC9mile", "\u00c9mile"},
-        {" \xE9\xA0!", "\u00e9\u00a0!"},              // a sequence cut short
-        {" \xE0\x80\xB0", "\u00e0\u0080\u00b0"},      // an overlong form
-        {" \xED\xB0\xB0", "\u00ed\u00b0\u00b0"},      // a surrogate
-        {" \u674e\U0001F94F", "\u674e\U0001F94F"},    // UTF-8 stays
-        {"\u00a0Zo\u00eb", "Zo\u00eb"},               // and loses a whole first character
+        {" \xE9\xA0!", "\u00e9\u00a0!"},           // a sequence cut short
+        {" \xE0\x80\xB0", "\u00e0\u0080\u00b0"},   // an overlong form
+        {" \xED\xB0\xB0", "\u00ed\u00b0\u00b0"},   // a surrogate
+        {" \u674e\U0001F94F", "\u674e\U0001F94F"}, // UTF-8 stays
+        {"\u00a0Zo\u00eb", "Zo\u00eb"},            // and loses a whole first character
     };
     for (const auto& [line, name] : lines)
         EXPECT_EQ(parseRoster("1,2,3,4,5,6," + std::string(line) + "\n" + records(1, kPlayers)).getNam(0), name);
@@ -339,13 +342,36 @@ void expectStore(const Setter& setter, Set set, const Value& value, std::optiona
 TEST(RosterAccess, RatingSettersRoundTextHalvesToEvenOrStoreNothing)
 {
     const std::pair<const char*, std::optional<std::int16_t>> cases[] = {
-        {"12.5", 12}, {"13.5", 14}, {" 7 ", 7}, {"\t7\t", 7}, {"25", 25}, {"-3", -3},
-        {"-2.5", -2}, {"+4", 4}, {"1e2", 100}, {"2.5E1", 25}, {".5", 0}, {"-0.5", 0},
-        {"1e-400", 0}, {"-32768.4", -32768}, {"32767.4", 32767},
-        {"abc", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt}, {"12abc", std::nullopt},
-        {"1 2", std::nullopt}, {"1,5", std::nullopt}, {"0x10", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt}, {"1e", std::nullopt}, {".", std::nullopt}, {"-", std::nullopt},
-        {"40000", std::nullopt}, {"32767.5", std::nullopt}, {"-32768.6", std::nullopt},
+        {"12.5", 12},
+        {"13.5", 14},
+        {" 7 ", 7},
+        {"\t7\t", 7},
+        {"25", 25},
+        {"-3", -3},
+        {"-2.5", -2},
+        {"+4", 4},
+        {"1e2", 100},
+        {"2.5E1", 25},
+        {".5", 0},
+        {"-0.5", 0},
+        {"1e-400", 0},
+        {"-32768.4", -32768},
+        {"32767.4", 32767},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1,5", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e", std::nullopt},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {"40000", std::nullopt},
+        {"32767.5", std::nullopt},
+        {"-32768.6", std::nullopt},
         {"1e400", std::nullopt},
     };
     for (const Setter& setter : kSetters) {
@@ -359,8 +385,15 @@ TEST(RosterAccess, RatingSettersRoundTextHalvesToEvenOrStoreNothing)
 TEST(RosterAccess, RatingSettersRoundNumbersHalvesToEvenOrStoreNothing)
 {
     const std::pair<double, std::optional<std::int16_t>> cases[] = {
-        {12.5, 12}, {13.5, 14}, {-2.5, -2}, {0.49, 0}, {-32768.5, -32768}, {32767.49, 32767},
-        {32767.5, std::nullopt}, {-32768.51, std::nullopt}, {1e300, std::nullopt},
+        {12.5, 12},
+        {13.5, 14},
+        {-2.5, -2},
+        {0.49, 0},
+        {-32768.5, -32768},
+        {32767.49, 32767},
+        {32767.5, std::nullopt},
+        {-32768.51, std::nullopt},
+        {1e300, std::nullopt},
         {std::numeric_limits<double>::infinity(), std::nullopt},
         {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
     };

@@ -45,7 +45,7 @@ int gamesPerRoster()
     return kDefaultGamesPerRoster;
 }
 
-using Record = std::array<int, 6>;  // jersey, speed, distance, accuracy, reaction, hands
+using Record = std::array<int, 6>; // jersey, speed, distance, accuracy, reaction, hands
 
 std::string everyRating(int rating)
 {
@@ -104,10 +104,7 @@ struct RosterCase {
 };
 
 // Test names and failure messages show the roster by its name.
-void PrintTo(const RosterCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const RosterCase& c, std::ostream* out) { *out << c.name; }
 
 RosterCase fixed(const std::string& name, const std::string& text, std::optional<std::int64_t> standstillMs = {})
 {
@@ -165,10 +162,7 @@ public:
     std::uint64_t trace = 14695981039346656037ULL;
 
 private:
-    void fold(std::uint64_t v)
-    {
-        trace = (trace ^ v) * 1099511628211ULL;
-    }
+    void fold(std::uint64_t v) { trace = (trace ^ v) * 1099511628211ULL; }
 
     void fail(const std::string& what)
     {
@@ -185,9 +179,9 @@ private:
             return fail("the sides are " + std::to_string(m_.side[0]) + " and " + std::to_string(m_.side[1]));
         if (m_.possession != 0 && m_.possession != 1)
             return fail("possession " + std::to_string(m_.possession));
-        if (m_.discHolder != -1 && !isPlayer(m_.discHolder))
+        if (m_.discHolder != kNobody && !isPlayer(m_.discHolder))
             return fail("disc holder " + std::to_string(m_.discHolder));
-        if (m_.thrower != -1 && !isPlayer(m_.thrower))
+        if (m_.thrower != kNobody && !isPlayer(m_.thrower))
             return fail("thrower " + std::to_string(m_.thrower));
         if (m_.outOfBounds < 0 || m_.outOfBounds > 4)
             return fail("out-of-bounds code " + std::to_string(m_.outOfBounds));
@@ -195,13 +189,13 @@ private:
             return fail("the game time went from " + std::to_string(lastMinutes_));
         if (m_.pullPending) {
             const int puller = 7 * m_.possession;
-            if (m_.playState != 0 || m_.pullInPlay || m_.discHolder != puller)
+            if (m_.playState != kLoose || m_.pullInPlay || m_.discHolder != puller)
                 return fail("a pull is due, but play state " + std::to_string(m_.playState) + ", holder " +
                             std::to_string(m_.discHolder));
             if (m_.discPos.x != m_.plDiscX(puller) || m_.discPos.y != m_.plDiscY(puller))
                 return fail("a pull is due, but the disc is not at the puller");
-        } else if (m_.discHolder != -1) {
-            if (m_.playState != 1 || m_.possession != teamOf(m_.discHolder) || m_.pullInPlay)
+        } else if (m_.discHolder != kNobody) {
+            if (m_.playState != kControlled || m_.possession != teamOf(m_.discHolder) || m_.pullInPlay)
                 return fail("player " + std::to_string(m_.discHolder) + " holds the disc, but play state " +
                             std::to_string(m_.playState) + ", possession " + std::to_string(m_.possession));
         }
@@ -314,7 +308,7 @@ TEST_P(Soak, GamesStayConsistentEndAndReplay)
     int failed = 0;
     int played = 0;
     std::set<std::uint64_t> traces;
-    std::uint64_t allTraces = 0;  // printed, to show that a change left every game as it was
+    std::uint64_t allTraces = 0; // printed, to show that a change left every game as it was
     for (int g = 0; g < games && failed < 3; ++g, ++played) {
         const auto seed = static_cast<std::uint64_t>(g + 1);
         const Game game = play(seed, GetParam());
@@ -333,7 +327,8 @@ TEST_P(Soak, GamesStayConsistentEndAndReplay)
         EXPECT_GT(traces.size(), 1u) << "every seed played the same game";
     }
     std::cout << "[   SOAK   ] " << GetParam().name << ": " << played << " games, " << goals << " goals, "
-              << simulatedMs / 3'600'000.0 << " h of simulated time, trace " << std::hex << allTraces << std::dec << '\n';
+              << simulatedMs / 3'600'000.0 << " h of simulated time, trace " << std::hex << allTraces << std::dec
+              << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Rosters, Soak, ::testing::ValuesIn(rosters()),

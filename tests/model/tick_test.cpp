@@ -23,9 +23,9 @@ ScriptedRandom teamZeroPulls()
 void pulledToTeamOne(Match& m)
 {
     m.thrower = 0;
-    m.discHolder = -1;
+    m.discHolder = kNobody;
     m.possession = 1;
-    m.playState = 0;
+    m.playState = kLoose;
     m.pullPending = false;
     m.pullInPlay = true;
 }
@@ -34,9 +34,9 @@ void pulledToTeamOne(Match& m)
 void passLyingAt(Match& m, Point at)
 {
     m.thrower = 0;
-    m.discHolder = -1;
+    m.discHolder = kNobody;
     m.possession = 0;
-    m.playState = 1;
+    m.playState = kControlled;
     m.pullPending = false;
     m.pullInPlay = false;
     m.throwTo = at;
@@ -49,7 +49,7 @@ void holding(Match& m, int p)
     m.thrower = 0;
     m.discHolder = p;
     m.possession = teamOf(p);
-    m.playState = 1;
+    m.playState = kControlled;
     m.pullPending = false;
     m.pullInPlay = false;
     m.setDiscPos(m.plDiscX(p), m.plDiscY(p));
@@ -80,7 +80,7 @@ void expectOnStartRow(const Match& m, int p)
 }
 
 struct Tick : ::testing::Test {
-    ScriptedRandom random = teamZeroPulls();  // an empty script: any draw not pushed fails
+    ScriptedRandom random = teamZeroPulls(); // an empty script: any draw not pushed fails
     SimMatch sim{random};
     Match& m = sim.match;
 };
@@ -88,7 +88,7 @@ struct Tick : ::testing::Test {
 TEST_F(Tick, FirstTickThrowsThePullAndMovesNobody)
 {
     sim.discTimer.setEnabled(false);
-    random.push({0.2, 0, 0, 0, 0, 0, 0});  // the pull's row and its two throw errors
+    random.push({0.2, 0, 0, 0, 0, 0, 0}); // the pull's row and its two throw errors
     const Positions before(m);
     sim.clock.advance(500);
 
@@ -96,7 +96,7 @@ TEST_F(Tick, FirstTickThrowsThePullAndMovesNobody)
     EXPECT_FALSE(m.pullPending);
     EXPECT_TRUE(m.pullInPlay);
     EXPECT_EQ(m.thrower, 0);
-    EXPECT_EQ(m.discHolder, -1);
+    EXPECT_EQ(m.discHolder, kNobody);
     EXPECT_EQ(m.possession, 1);
     EXPECT_TRUE(sim.discTimer.enabled());
     EXPECT_EQ(sim.discTimer.interval(), 100);
@@ -116,7 +116,7 @@ TEST_F(Tick, PickUpPlayerRunsToTheTargetWhileTheDiscMovesAndToTheDiscOnceItLies)
         double expectedX;
     };
     for (const Case& c : std::vector<Case>{{100, true, {250, 70}, 207.5},
-                                           {100, false, {250, 70}, 207.5},  // the interval counts, not the state
+                                           {100, false, {250, 70}, 207.5}, // the interval counts, not the state
                                            {0, true, {150, 70}, 192.5}}) {
         SCOPED_TRACE(testing::Message() << "disc timer " << c.interval << (c.enabled ? " enabled" : " disabled"));
         const auto setUp = [&c](SimMatch& s) {
@@ -134,7 +134,7 @@ TEST_F(Tick, PickUpPlayerRunsToTheTargetWhileTheDiscMovesAndToTheDiscOnceItLies)
         EXPECT_EQ(own.match.pickUpPlayer, 9);
         EXPECT_EQ(own.match.plX[9], c.expectedX);
         EXPECT_EQ(own.match.plY[9], 65);
-        EXPECT_EQ(own.match.discHolder, -1);
+        EXPECT_EQ(own.match.discHolder, kNobody);
 
         // Everybody else takes one formation step around the same spot.
         ScriptedRandom twinRandom = teamZeroPulls();
@@ -179,7 +179,7 @@ TEST_F(Tick, OffenceChaserStepsFirstAndTakesTheDisc)
 
     EXPECT_EQ(m.discHolder, 3);
     EXPECT_EQ(m.possession, 0);
-    EXPECT_EQ(m.plX[7], 200);  // the defence's chaser stepped too, with no contact test
+    EXPECT_EQ(m.plX[7], 200); // the defence's chaser stepped too, with no contact test
     EXPECT_GT(m.player[7].z, m.player[3].z);
     EXPECT_EQ(random.drawn(), 1u);
 }
@@ -231,11 +231,11 @@ TEST_F(Tick, ThrowerTakesHisOwnPassBackOnlyOnce)
     match.passDisc(10);
     EXPECT_EQ(match.discHolder, 8);
     match.passDisc(10);
-    EXPECT_EQ(match.discHolder, -1);
+    EXPECT_EQ(match.discHolder, kNobody);
     EXPECT_TRUE(match.discFlying);
 
     // Picking up a loose disc that he threw last does not use the right up.
-    match.playState = 0;
+    match.playState = kLoose;
     match.pickUpPlayer = 8;
     match.canGetDisc(8);
     EXPECT_EQ(match.discHolder, 8);
@@ -257,8 +257,8 @@ TEST_F(Tick, ThrowerGivesWayToATeammateOnceHisPassHasLainLongEnough)
         m.stallCount = c.stallCount;
         m.discFlying = c.flying;
         m.pickUpPlayer = c.pickUpPlayer;
-        m.setPlayerPos(0, 150, 85, false);  // the thrower is the nearest,
-        m.setPlayerPos(4, 120, 85, false);  // two teammates tie behind him
+        m.setPlayerPos(0, 150, 85, false); // the thrower is the nearest,
+        m.setPlayerPos(4, 120, 85, false); // two teammates tie behind him
         m.setPlayerPos(5, 120, 85, false);
         const Positions before(m);
         m.playerTimer_Timer();

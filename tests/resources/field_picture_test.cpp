@@ -13,10 +13,7 @@
 
 namespace {
 
-QString sourcePath(const char* relative)
-{
-    return QStringLiteral(ULTIMATE_SOURCE_DIR "/") + QLatin1String(relative);
-}
+QString sourcePath(const char* relative) { return QStringLiteral(ULTIMATE_SOURCE_DIR "/") + QLatin1String(relative); }
 
 struct PixelRect {
     int x0, y0, x1, y1; // both ends included
@@ -37,8 +34,8 @@ constexpr std::array<PixelRect, 8> fieldLines{{
 
 QRgb expectedFieldPixel(int x, int y)
 {
-    const bool white = std::any_of(fieldLines.begin(), fieldLines.end(),
-                                   [x, y](const PixelRect& r) { return r.contains(x, y); });
+    const bool white =
+        std::any_of(fieldLines.begin(), fieldLines.end(), [x, y](const PixelRect& r) { return r.contains(x, y); });
     return white ? qRgb(255, 255, 255) : qRgb(50, 162, 30);
 }
 
@@ -57,8 +54,8 @@ TEST(FieldPicture, IsGreenWithWhiteLinesExactlyWhereTheTableSays)
             if (qRed(got) == qRed(want) && qGreen(got) == qGreen(want) && qBlue(got) == qBlue(want))
                 continue;
             if (++mismatches <= 5)
-                firstFew += " (" + std::to_string(x) + "," + std::to_string(y) + ")="
-                            + QString::number(got & 0xffffff, 16).toStdString();
+                firstFew += " (" + std::to_string(x) + "," + std::to_string(y) +
+                            ")=" + QString::number(got & 0xffffff, 16).toStdString();
         }
     }
     EXPECT_EQ(mismatches, 0) << "first mismatches:" << firstFew;

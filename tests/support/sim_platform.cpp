@@ -88,7 +88,6 @@ bool SimClock::runUntil(const std::function<bool()>& stop, std::int64_t limitMs)
 
 std::optional<PictureSize> FixedPictures::load(const std::string& name)
 {
-    loads.push_back(name);
     const auto it = sizes.find(name);
     if (it == sizes.end())
         return std::nullopt;
@@ -120,8 +119,8 @@ std::string rosterFile(const std::vector<std::array<int, 6>>& records)
     std::ostringstream out;
     int n = 0;
     for (const auto& r : records) {
-        out << r[0] << ',' << r[1] << ',' << r[2] << ',' << r[3] << ',' << r[4] << ',' << r[5]
-            << ", Player" << ++n << '\n';
+        out << r[0] << ',' << r[1] << ',' << r[2] << ',' << r[3] << ',' << r[4] << ',' << r[5] << ", Player" << ++n
+            << '\n';
     }
     return out.str();
 }
@@ -143,10 +142,7 @@ std::string bundledFile(const std::string& name)
 
 } // namespace
 
-std::string bundledRoster()
-{
-    return bundledFile("players.txt");
-}
+std::string bundledRoster() { return bundledFile("players.txt"); }
 
 FixedPictures bundledPictures()
 {
@@ -166,8 +162,7 @@ SimMatch::SimMatch(RandomSource& random, const std::string& rosterText, FixedPic
       gameTimer(clock.makeTimer("game")),
       playerTimer(clock.makeTimer("player")),
       discTimer(clock.makeTimer("disc")),
-      match(MatchPlatform{random, pictures, files, measure, questions, stallTimer, gameTimer, playerTimer,
-                          discTimer})
+      match(MatchPlatform{random, pictures, files, measure, questions, stallTimer, gameTimer, playerTimer, discTimer})
 {
     stallTimer.onFire = [this] { match.stallTimer_Timer(); };
     gameTimer.onFire = [this] { match.gameTimer_Timer(); };

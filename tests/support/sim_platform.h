@@ -26,7 +26,11 @@ public:
     std::size_t left() const { return script_.size(); }
     std::size_t drawn() const { return drawn_; }
     // Once set, an empty script answers with this draw instead of failing.
-    void fallback(double draw) { fallback_ = draw; hasFallback_ = true; }
+    void fallback(double draw)
+    {
+        fallback_ = draw;
+        hasFallback_ = true;
+    }
 
 private:
     std::deque<double> script_;
@@ -84,10 +88,11 @@ private:
 class FixedPictures : public PictureFiles {
 public:
     std::optional<PictureSize> load(const std::string& name) override;
-    std::map<std::string, PictureSize> sizes{
-        {"disc9.gif", {15, 7}},   {"plVosa.gif", {33, 33}}, {"plVosb.gif", {33, 33}},
-        {"plBrea.gif", {33, 33}}, {"plBreb.gif", {33, 33}}};
-    std::vector<std::string> loads;
+    std::map<std::string, PictureSize> sizes{{"disc9.gif", {15, 7}},
+                                             {"plVosa.gif", {33, 33}},
+                                             {"plVosb.gif", {33, 33}},
+                                             {"plBrea.gif", {33, 33}},
+                                             {"plBreb.gif", {33, 33}}};
 };
 
 class MemoryFiles : public TextFiles {
@@ -106,7 +111,7 @@ class ScriptedQuestions : public UserQuestions {
 public:
     bool askYesNo(const std::string& title, const std::string& text) override;
     void inform(const std::string& text) override { informed.push_back(text); }
-    std::deque<bool> answers;  // an empty script answers No
+    std::deque<bool> answers; // an empty script answers No
     std::vector<std::string> asked;
     std::vector<std::string> informed;
     std::function<void()> whileAsking;

@@ -41,9 +41,11 @@ protected:
 
 TEST_F(AboutBoxTest, AKeyThatTypesACharacterHidesIt)
 {
-    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
-        {Qt::Key_A, Qt::NoModifier},      {Qt::Key_A, Qt::ShiftModifier}, {Qt::Key_Space, Qt::NoModifier},
-        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}};
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{{Qt::Key_A, Qt::NoModifier},
+                                                                      {Qt::Key_A, Qt::ShiftModifier},
+                                                                      {Qt::Key_Space, Qt::NoModifier},
+                                                                      {Qt::Key_Return, Qt::NoModifier},
+                                                                      {Qt::Key_Escape, Qt::NoModifier}};
     for (const auto& [key, modifiers] : keys) {
         SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
         showIt();

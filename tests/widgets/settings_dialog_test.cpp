@@ -51,8 +51,8 @@ Roster testRoster()
 
 bool sameRoster(const Roster& a, const Roster& b)
 {
-    return a.jer == b.jer && a.nam == b.nam && a.spe == b.spe && a.dis == b.dis && a.acc == b.acc &&
-           a.rea == b.rea && a.han == b.han;
+    return a.jer == b.jer && a.nam == b.nam && a.spe == b.spe && a.dis == b.dis && a.acc == b.acc && a.rea == b.rea &&
+           a.han == b.han;
 }
 
 class SettingsDialog : public ::testing::Test {
@@ -81,7 +81,8 @@ protected:
     Settings& open()
     {
         delete dlg;
-        dlg = new Settings(roster, [this](int pl) { return pictures.at(pl); }, questions);
+        dlg = new Settings(
+            roster, [this](int pl) { return pictures.at(pl); }, questions);
         dlg->show();
         dlg->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dlg));
@@ -136,10 +137,9 @@ protected:
     QString previousDir;
     Roster roster = testRoster();
     sim::ScriptedQuestions questions;
-    std::map<int, std::string> pictures{{0, "plVosa.gif"},  {1, "plVosa.gif"},  {2, "plVosa.gif"},
-                                        {3, "plVosa.gif"},  {4, "stripes.png"}, {5, "plVosa.gif"},
-                                        {6, "plVosa.gif"},  {7, "missing.gif"}, {8, "plBrea.gif"},
-                                        {9, "plBrea.gif"},  {10, "plBrea.gif"}, {11, "plBrea.gif"},
+    std::map<int, std::string> pictures{{0, "plVosa.gif"},  {1, "plVosa.gif"}, {2, "plVosa.gif"},  {3, "plVosa.gif"},
+                                        {4, "stripes.png"}, {5, "plVosa.gif"}, {6, "plVosa.gif"},  {7, "missing.gif"},
+                                        {8, "plBrea.gif"},  {9, "plBrea.gif"}, {10, "plBrea.gif"}, {11, "plBrea.gif"},
                                         {12, "plBrea.gif"}, {13, "plBrea.gif"}};
     QPointer<Settings> dlg;
 };
@@ -148,8 +148,8 @@ TEST_F(SettingsDialog, OpensEmptyWithTheJerseysListedInPlayerOrder)
 {
     open();
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Change Settings"));
-    const QStringList expected{" 7", "-3", " 0", " 12", " 5", " 23", " 88",
-                               " 1", " 12", " 45", " 9", " 31", " 2", " 77"};
+    const QStringList expected{" 7", "-3",  " 0",  " 12", " 5",  " 23", " 88",
+                               " 1", " 12", " 45", " 9",  " 31", " 2",  " 77"};
     QStringList listed;
     for (int i = 0; i < dlg->comboJer->count(); ++i)
         listed << dlg->comboJer->itemText(i);
@@ -310,7 +310,7 @@ TEST_F(SettingsDialog, ApplyStoresRoundedValuesAndShowsThemAsStored)
 TEST_F(SettingsDialog, ABadBoxStoresNothingAndNamesTheFirstBadBox)
 {
     struct Case {
-        std::vector<std::pair<QLineEdit* Settings::*, QString>> edits;
+        std::vector<std::pair<QLineEdit * Settings::*, QString>> edits;
         std::string message;
     };
     const std::vector<Case> cases{

@@ -31,7 +31,7 @@ TEST(SettingsInTheMatch, AnAppliedSpeedIsUsedByTheNextPlayersTick)
     StdRandom randomB(7);
     SimMatch edited(randomA);
     SimMatch control(randomB);
-    edited.clock.advance(500);  // the first players' tick throws the pull
+    edited.clock.advance(500); // the first players' tick throws the pull
     control.clock.advance(500);
     ASSERT_FALSE(edited.match.pullPending);
     const int runner = edited.match.toPickUp(edited.match.throwTo.x, edited.match.throwTo.y);

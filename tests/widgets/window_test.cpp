@@ -38,10 +38,7 @@ private:
     QTimer poll_;
 };
 
-QPoint centreOf(const FieldPicture& p)
-{
-    return QRectF(p.left + 2, p.top + 2, p.width, p.height).center().toPoint();
-}
+QPoint centreOf(const FieldPicture& p) { return QRectF(p.left + 2, p.top + 2, p.width, p.height).center().toPoint(); }
 
 TEST_F(WindowTest, LayoutBeforeTheFirstTick)
 {
