@@ -66,7 +66,6 @@ TEST_F(ClockTest, GameOverStopsTheTimersBeforeAskingAndNoLeavesItStanding)
     sim->clock.advance(1999);
     sim->playerTimer.setInterval(500);
     sim->discTimer.setInterval(100);
-    random.fallback(0.5);
     m().announce("Vossick scores!");
     bool stoppedWhileAsking = false;
     std::string titleWhileAsking;

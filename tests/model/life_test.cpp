@@ -147,8 +147,7 @@ TEST(Startup, LiningUpGivesNobodyTheDisc)
 
 TEST(Startup, MissingOrBadFilesAreReportedByName)
 {
-    ScriptedRandom random;
-    random.fallback(0.3);
+    StdRandom random(1);
     {
         SimClock clock;
         FixedPictures pictures;

@@ -9,11 +9,8 @@ namespace ultimate::sim {
 double ScriptedRandom::next()
 {
     ++drawn_;
-    if (script_.empty()) {
-        if (hasFallback_)
-            return fallback_;
+    if (script_.empty())
         throw std::logic_error("random source drawn from beyond its script (draw " + std::to_string(drawn_) + ")");
-    }
     const double draw = script_.front();
     script_.pop_front();
     return draw;

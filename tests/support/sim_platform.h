@@ -25,18 +25,10 @@ public:
     double next() override;
     std::size_t left() const { return script_.size(); }
     std::size_t drawn() const { return drawn_; }
-    // Once set, an empty script answers with this draw instead of failing.
-    void fallback(double draw)
-    {
-        fallback_ = draw;
-        hasFallback_ = true;
-    }
 
 private:
     std::deque<double> script_;
     std::size_t drawn_ = 0;
-    double fallback_ = 0;
-    bool hasFallback_ = false;
 };
 
 class SimClock;
