@@ -43,6 +43,9 @@ Settings::Settings(Roster& roster, std::function<std::string(int)> picName, User
 
 void Settings::buildControls()
 {
+    const QFont normal = makeFont(kMsSansSerif, 9.75);
+    const QFont small = makeFont(kMsSansSerif, 8.25);
+    const QFont smallBold = makeFont(kMsSansSerif, 8.25, QFont::Bold);
     const auto label = [this](const char* text, int left, int top, const QFont& font) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
         l->setTextFormat(Qt::PlainText);
@@ -51,21 +54,18 @@ void Settings::buildControls()
         l->adjustSize();
         return l;
     };
-    const auto box = [this](int left, int top, int width) {
+    const auto box = [this, &normal](int left, int top, int width) {
         auto* b = new QLineEdit(this);
-        b->setFont(makeFont(kMsSansSerif, 9.75));
+        b->setFont(normal);
         b->setGeometry(left, top, width, 25);
         return b;
     };
-    const auto button = [this](const char* caption, int left, int top, int width) {
+    const auto button = [this, &normal](const char* caption, int left, int top, int width) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setFont(makeFont(kMsSansSerif, 9.75));
+        b->setFont(normal);
         b->setGeometry(left, top, width, 25);
         return b;
     };
-    const QFont normal = makeFont(kMsSansSerif, 9.75);
-    const QFont small = makeFont(kMsSansSerif, 8.25);
-    const QFont smallBold = makeFont(kMsSansSerif, 8.25, QFont::Bold);
 
     Label1 = label("Enter player jersey number:", 32, 24, makeFont(kMsSansSerif, 12));
     comboJer = new QComboBox(this);

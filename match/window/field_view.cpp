@@ -18,14 +18,6 @@ constexpr int kBorder = 2;
 // follow a running player with the button down.
 constexpr int kDragOffPixels = 60;
 
-QFont jerseyFont()
-{
-    QFont font = makeFont(kFranklinGothicHeavy, 8.25);
-    // The face is a heavy one; of its stand-in, bold comes closest.
-    font.setBold(QFontInfo(font).family() != kFranklinGothicHeavy);
-    return font;
-}
-
 // Where the widget shows a point of the drawing area.
 QPoint pixel(double left, double top) { return QPointF(left + kBorder, top + kBorder).toPoint(); }
 
@@ -43,6 +35,14 @@ FieldView::FieldView(const Match& match, const QtPictures& pictures, QWidget* pa
     setLineWidth(kBorder);
     setFixedSize(field_.size() + 2 * QSize(kBorder, kBorder));
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QFont FieldView::jerseyFont()
+{
+    QFont font = makeFont(kFranklinGothicHeavy, 8.25);
+    // The face is a heavy one; of its stand-in, bold comes closest.
+    font.setBold(QFontInfo(font).family() != kFranklinGothicHeavy);
+    return font;
 }
 
 int FieldView::LabelFont::width(const std::string& text) const

@@ -28,6 +28,8 @@ public:
     // area, or kNobody.
     int playerAt(QPointF point) const;
 
+    static QFont jerseyFont();
+
 signals:
     void playerClicked(int index);
 

@@ -24,7 +24,7 @@ void reportNoDisplay(QtMsgType type, const QMessageLogContext& /*context*/, cons
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(reportNoDisplay);
-    const QApplication app(argc, argv);
+    QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
     QApplication::setApplicationName("Ultimate");
     ultimate::installFontSubstitutes();

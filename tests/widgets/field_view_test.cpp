@@ -30,11 +30,9 @@ QImage expectedField(const Match& m, const QColor& announcerColour)
             painter.drawText(qRound(l.left), qRound(l.top) + painter.fontMetrics().ascent(), l.text.c_str());
         };
     };
-    QFont jerseyFont = makeFont(kFranklinGothicHeavy, 8.25);
-    jerseyFont.setBold(QFontInfo(jerseyFont).family() != kFranklinGothicHeavy);
     for (int i = 0; i < kPlayers; ++i) {
         addPicture(m.player[i]);
-        addLabel(m.jerseyNum[i], jerseyFont, Qt::black);
+        addLabel(m.jerseyNum[i], FieldView::jerseyFont(), Qt::black);
     }
     addPicture(m.disc);
     addLabel(m.Announcer, makeFont(kTahoma, 12, QFont::Bold), announcerColour);
@@ -105,7 +103,7 @@ TEST_F(FieldOnScreen, EveryJerseyNumberLiesOnALightPlainShirt)
         for (int p = 0; p < kPlayers; ++p) {
             const FieldPicture& picture = m().player[p];
             const FieldLabel& label = m().jerseyNum[p];
-            const QFontMetrics metrics(makeFont(kFranklinGothicHeavy, 8.25, QFont::Bold));
+            const QFontMetrics metrics(FieldView::jerseyFont());
             const QRect ink = metrics.tightBoundingRect(label.text.c_str())
                                   .translated(qRound(label.left) - qRound(picture.left),
                                               qRound(label.top) - qRound(picture.top) + metrics.ascent());
