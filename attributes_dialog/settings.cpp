@@ -64,6 +64,7 @@ void Settings::buildControls()
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setFont(normal);
         b->setGeometry(left, top, width, 25);
+        b->installEventFilter(this);
         return b;
     };
 
@@ -221,9 +222,9 @@ void Settings::inform(const std::string& text)
 
 void Settings::closeEvent(QCloseEvent* event)
 {
-    // Events go on under a message: Alt+D presses DONE only a moment later.
-    // Closing then would delete this window under the message and under the
-    // handler that waits for it, so it closes once the message is answered.
+    // Events go on under a message. Closing then would delete this window under
+    // the message and under the handler that waits for it, so it closes once
+    // the message is answered.
     closeAfterMessages_ = openMessages_ > 0;
     event->setAccepted(!closeAfterMessages_);
 }
@@ -243,6 +244,11 @@ bool Settings::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == comboJer && event->type() == QEvent::KeyPress && isEnter(*static_cast<QKeyEvent*>(event))) {
         Load_Click();
+        return true;
+    }
+    // Qt would click 100 ms after the access key, and later input could overtake it.
+    if (auto* button = qobject_cast<QPushButton*>(watched); button != nullptr && event->type() == QEvent::Shortcut) {
+        button->click();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# "Change Settings" among the desktop's windows: it goes behind the field, is
-# minimised alone, survives being closed under its own message, and ends with
-# the program.
+# "Change Settings" among the desktop's windows: it goes behind the field and
+# comes forward again, is minimised alone, has its messages over itself,
+# survives a key that follows its closing, and ends with the program.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh" "$@"
 
@@ -20,20 +20,29 @@ open_dialog
 has_property "$dialog" WM_NORMAL_HINTS "specified location" && fail "the dialog chose its own place"
 activate "$MAIN"
 wait_for "the field to come in front of the dialog" is_frontmost "$MAIN"
+open_dialog
+wait_for "Ctrl+C to bring the dialog forward" is_frontmost "$dialog"
 
 xdotool windowminimize "$dialog"
 wait_for "the dialog to be minimised" not is_visible "$dialog"
 is_visible "$MAIN" || fail "minimising the dialog took the match with it"
 open_dialog
 
-# Alt+D presses DONE a moment later, when Enter has opened a message already.
-# On a busy machine DONE may come first; then there is no message to answer.
+# Enter in the empty jersey box brings a message.
+xdotool key Return
+expect_window "the dialog's message" is_message
+has_property "$FOUND" WM_TRANSIENT_FOR "$(printf '0x%x' "$dialog")" || fail "the message is not over the dialog"
+xdotool key Return
+wait_for "the dialog to get the keyboard back" has_keyboard "$dialog"
+
+# Delivered together with Alt+D, Enter can still reach the closed dialog and
+# bring its message; otherwise there is none to answer.
 gone_once_answered()
 {
     find_window is_message && has_keyboard "$FOUND" && xdotool key Return
-    ! is_visible "$dialog"
+    ! is_visible "$dialog" && ! find_window is_message
 }
-xdotool key alt+d sleep 0.02 key Return sleep 0.2
+xdotool key alt+d Return sleep 0.2
 wait_for "the dialog to close" gone_once_answered
 app_running || fail "the program ended: $(cat "$E2E_WORK/stderr")"
 

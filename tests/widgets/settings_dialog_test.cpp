@@ -5,7 +5,6 @@
 #include "settings.h"
 #include "sim_platform.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -97,15 +96,7 @@ protected:
         QTest::keyClicks(box, text);
     }
 
-    // Alt+letter presses its button the way a click on screen looks: down at
-    // once, released and clicked a moment later.
-    static void pressAlt(Qt::Key letter, QAbstractButton* button)
-    {
-        const QPointer<QAbstractButton> pressed = button;
-        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
-        EXPECT_TRUE(pressed->isDown()) << "Alt+letter did not reach " << pressed->text().toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pressed.isNull() || !pressed->isDown(); }));
-    }
+    static void pressAlt(Qt::Key letter) { QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier); }
 
     void lookUp(const QString& typed)
     {
@@ -204,9 +195,11 @@ TEST_F(SettingsDialog, LooksUpTheLowestPlayerWearingTheNumber)
         int downs;      // picked from the list with the down arrow
         bool viaButton; // Load pressed instead of Enter
         int expected;
+        Qt::Key enter = Qt::Key_Return;
     };
     const std::vector<Case> cases{
         {"typed", "45", 0, false, 9},
+        {"typed, the keypad's Enter", "45", 0, false, 9, Qt::Key_Enter},
         {"typed with the list's blank", " 45", 0, true, 9},
         {"typed negative", "-3", 0, false, 1},
         {"typed prefix of a longer entry", " 1", 0, false, 7},
@@ -230,7 +223,7 @@ TEST_F(SettingsDialog, LooksUpTheLowestPlayerWearingTheNumber)
         if (c.viaButton)
             QTest::mouseClick(dlg->Load, Qt::LeftButton);
         else
-            QTest::keyClick(dlg->comboJer, Qt::Key_Return);
+            QTest::keyClick(dlg->comboJer, c.enter);
         expectLoaded(c.expected);
         EXPECT_TRUE(questions.informed.empty());
         EXPECT_EQ(dlg->comboJer->count(), kPlayers) << "Enter must not add to the list";
@@ -249,9 +242,9 @@ TEST_F(SettingsDialog, NumberNobodyWearsUnloadsButKeepsShowingTheOldPlayer)
 
     const Roster before = roster;
     retype(dlg->txtPlSpeed, "1");
-    pressAlt(Qt::Key_A, dlg->cmdApply);
+    pressAlt(Qt::Key_A);
     EXPECT_TRUE(sameRoster(roster, before));
-    pressAlt(Qt::Key_C, dlg->cmdCancel);
+    pressAlt(Qt::Key_C);
     EXPECT_EQ(dlg->txtPlSpeed->text(), "1");
 }
 
@@ -280,22 +273,22 @@ TEST_F(SettingsDialog, ApplyStoresRoundedValuesAndShowsThemAsStored)
     open();
     lookUp("5");
     const Roster before = roster;
-    retype(dlg->txtPlName, "Rory Quill");
+    dlg->txtPlName->setText("Zoë Łuk"); // QTest types only ASCII
     retype(dlg->txtPlSpeed, "12.5");
     retype(dlg->txtThrDis, "13.5");
     retype(dlg->txtThrAcc, "30");
     retype(dlg->txtRea, "-3");
     retype(dlg->txtHands, " 7 ");
-    pressAlt(Qt::Key_A, dlg->cmdApply);
+    pressAlt(Qt::Key_A);
 
     EXPECT_TRUE(questions.informed.empty());
-    EXPECT_EQ(roster.getNam(4), "Rory Quill");
+    EXPECT_EQ(roster.getNam(4), "Zoë Łuk");
     EXPECT_EQ(roster.getSpe(4), 12);
     EXPECT_EQ(roster.getDis(4), 14);
     EXPECT_EQ(roster.getAcc(4), 30);
     EXPECT_EQ(roster.getRea(4), -3);
     EXPECT_EQ(roster.getHan(4), 7);
-    EXPECT_EQ(boxes(), (std::vector<QString>{"Rory Quill", "12", "14", "30", "-3", "7"}));
+    EXPECT_EQ(boxes(), (std::vector<QString>{"Zoë Łuk", "12", "14", "30", "-3", "7"}));
 
     Roster others = roster;
     Roster::cell(others.spe, 4) = before.getSpe(4);
@@ -331,7 +324,7 @@ TEST_F(SettingsDialog, ABadBoxStoresNothingAndNamesTheFirstBadBox)
         retype(dlg->txtPlSpeed, "3");
         for (const auto& [box, text] : c.edits)
             retype((*dlg).*box, text);
-        QTest::mouseClick(dlg->cmdApply, Qt::LeftButton);
+        pressAlt(Qt::Key_A);
         EXPECT_EQ(questions.informed, std::vector<std::string>{c.message});
         EXPECT_TRUE(sameRoster(roster, before));
         EXPECT_EQ(dlg->txtPlName->text(), "Changed") << "the edits stay for the user to correct";
@@ -342,7 +335,7 @@ TEST_F(SettingsDialog, ClearBringsBackTheStoredValues)
 {
     open();
     retype(dlg->txtPlName, "x");
-    pressAlt(Qt::Key_C, dlg->cmdCancel);
+    pressAlt(Qt::Key_C);
     EXPECT_EQ(dlg->txtPlName->text(), "x") << "nothing loaded, nothing to bring back";
 
     lookUp("5");
@@ -354,11 +347,26 @@ TEST_F(SettingsDialog, ClearBringsBackTheStoredValues)
     EXPECT_TRUE(sameRoster(roster, before));
 }
 
+// No event loop runs between the keys, as when a busy machine delivers them together.
+TEST_F(SettingsDialog, AccessKeysHaveActedBeforeTheNextKey)
+{
+    open();
+    lookUp("5");
+    retype(dlg->txtHands, "1");
+    pressAlt(Qt::Key_C);
+    retype(dlg->txtPlSpeed, "19");
+    pressAlt(Qt::Key_A);
+    QTest::keyClick(dlg->txtPlSpeed, Qt::Key_Escape);
+    EXPECT_FALSE(dlg && dlg->isVisible());
+    EXPECT_EQ(roster.getSpe(4), 19);
+    EXPECT_EQ(roster.getHan(4), 64) << "cleared before Apply";
+}
+
 TEST_F(SettingsDialog, ClosingDiscardsItAndAFreshDialogStartsEmpty)
 {
     const std::vector<std::pair<const char*, void (*)(Settings&)>> ways{
         {"Esc", [](Settings& d) { QTest::keyClick(d.txtPlSpeed, Qt::Key_Escape); }},
-        {"Alt+D", [](Settings& d) { pressAlt(Qt::Key_D, d.cmdDone); }},
+        {"Alt+D", [](Settings&) { pressAlt(Qt::Key_D); }},
         {"DONE", [](Settings& d) { QTest::mouseClick(d.cmdDone, Qt::LeftButton); }},
         {"close box", [](Settings& d) { d.close(); }},
     };
@@ -401,15 +409,15 @@ TEST_F(SettingsDialog, EnterInATextBoxPressesNothing)
 TEST_F(SettingsDialog, EnterPressesTheFocusedButton)
 {
     open();
-    const auto enterOn = [](QWidget* button) {
+    const auto enterOn = [](QWidget* button, Qt::Key enter = Qt::Key_Return) {
         button->setFocus();
-        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, enter);
     };
     retype(dlg->comboJer, "5");
     enterOn(dlg->Load);
     expectLoaded(4);
     retype(dlg->txtPlSpeed, "3");
-    enterOn(dlg->cmdApply);
+    enterOn(dlg->cmdApply, Qt::Key_Enter); // the keypad's
     retype(dlg->txtPlSpeed, "9");
     enterOn(dlg->cmdCancel);
     EXPECT_EQ(dlg->txtPlSpeed->text(), "3");

@@ -123,16 +123,16 @@ TEST_F(WindowTest, DialogToldToCloseUnderItsOwnMessageWaitsForTheAnswer)
         dialog->comboJer->setEditText("99");
         dialog->txtHands->setText("bad");
 
-        int looksSinceDone = 0;
+        int looks = 0;
         AtMessageBox user([&](QMessageBox& box) {
+            if (++looks == 1)
+                dialog->cmdDone->click();
             // A few rounds of the box's event loop, in which a deletion would happen.
-            if (dialog->cmdDone->isDown() || ++looksSinceDone < 3)
+            if (looks < 4)
                 return;
             EXPECT_TRUE(dialog->isVisible());
             box.accept();
         });
-        QTest::keyClick(dialog, Qt::Key_D, Qt::AltModifier); // DONE goes down now and clicks later
-        ASSERT_TRUE(dialog->cmdDone->isDown());
         (dialog.data()->*button)->click();
 
         EXPECT_FALSE(user.text.isEmpty());
