@@ -408,6 +408,7 @@ TEST_F(ContactTest, AtPlX283AttackingTowardLargerX)
         bool goal;
     };
     for (const Case& c : std::vector<Case>{{"team 0 intercepts: goal", {0, 1}, 3, 1, 8, true},
+                                           {"team 1 intercepts: goal", {1, 0}, 10, 0, 1, true},
                                            {"team 0 catches its own throw: below 285", {0, 1}, 3, 0, 1, false},
                                            {"team 1 catches its own throw: beyond 282", {1, 0}, 10, 1, 8, true}}) {
         SCOPED_TRACE(c.name);

@@ -84,6 +84,7 @@ TEST_F(FieldTest, DiscPointFollowsTheAttackDirection)
     m.swapSides();
     EXPECT_EQ(m.plDiscX(2), 100);
     EXPECT_EQ(m.plDiscY(2), 65);
+    EXPECT_EQ(m.plDiscX(9), m.plX[9] + 12);
 }
 
 TEST_F(FieldTest, PictureNamesFollowTeamAndSide)

@@ -17,13 +17,15 @@ namespace {
 struct FlightTest : ::testing::Test {
     FlightTest() { fresh(0.2); }
     // A new match; a first draw below 0.5 makes team 0 (attacking toward
-    // larger x) the pulling team. Only the disc timer runs.
-    void fresh(double firstDraw)
+    // larger x until the ends change) the pulling team. Only the disc timer runs.
+    void fresh(double firstDraw, bool endsChanged = false)
     {
         sim.reset();
         random = ScriptedRandom();
         random.push(firstDraw);
         sim = std::make_unique<SimMatch>(random);
+        if (endsChanged)
+            m().Reset();
         sim->playerTimer.setEnabled(false);
         sim->gameTimer.setEnabled(false);
         sim->clock.afterEvent = [this](const SimTimer& t) {
@@ -82,6 +84,7 @@ struct PullCase {
     std::array<double, 7> draws; // row; r1 r2 r3 for x; r1 r2 r3 for y
     Point aim;
     int floorX, signX, floorY, signY;
+    bool endsChanged = false;
 };
 
 TEST_F(FlightTest, PullTakesSevenDrawsInOrderAndHandsPossessionOver)
@@ -90,9 +93,11 @@ TEST_F(FlightTest, PullTakesSevenDrawsInOrderAndHandsPossessionOver)
              // x: 0.5 * 16 + 0.3 * 12 = 11.6; y: 0.1 * 16 + 0.9 * 12 = 12.4
              {"team 0 (side 0), near row", 0.2, 4, {0.49, 0.5, 0.3, 0.7, 0.1, 0.9, 0.2}, {330, 130}, 11, -1, 12, 1},
              // x: 0.15 * 10 + 0.6 * 12 = 8.7; y: 0.9 * 10 + 0.05 * 12 = 9.6
-             {"team 1 (side 1), far row", 0.7, 10, {0.5, 0.15, 0.6, 0.49, 0.9, 0.05, 0.5}, {30, 70}, 8, 1, 9, -1}}) {
+             {"team 1 (side 1), far row", 0.7, 10, {0.5, 0.15, 0.6, 0.49, 0.9, 0.05, 0.5}, {30, 70}, 8, 1, 9, -1},
+             {"ends changed: team 0 (side 1)", 0.2, 10, {0, 0, 0, 0, 0, 0, 0}, {30, 130}, 0, 1, 0, 1, true},
+             {"ends changed: team 1 (side 0)", 0.7, 10, {0, 0, 0, 0, 0, 0, 0}, {330, 130}, 0, 1, 0, 1, true}}) {
         SCOPED_TRACE(c.name);
-        fresh(c.firstDraw);
+        fresh(c.firstDraw, c.endsChanged);
         const int puller = 7 * m().possession;
         const int receivers = other(m().possession);
         Roster::cell(m().roster.acc, puller) = static_cast<std::int16_t>(c.accuracy);
@@ -241,15 +246,18 @@ TEST_F(FlightTest, PullOutOfBoundsIsPutDownAtTheReceiversGoalLine)
         std::array<double, 7> draws;
         double x;
         double y; // NAN: the pull's target y
+        bool endsChanged = false;
     };
     // Accuracy 0: 0.99 and 0.99 give the largest floored error, 31.
     for (const Case& c :
          std::vector<Case>{{"code 1: end line x <= 0", 0.7, {0.2, 0.99, 0.99, 0.9, 0, 0, 0.9}, 75, NAN},
                            {"code 2: sideline y <= 40", 0.2, {0.7, 0, 0, 0.9, 0.99, 0.99, 0.9}, 285, 41},
                            {"code 3: end line x >= 355", 0.2, {0.2, 0.99, 0.99, 0.1, 0, 0, 0.9}, 285, NAN},
-                           {"code 4: sideline y >= 158", 0.2, {0.2, 0, 0, 0.9, 0.99, 0.99, 0.1}, 285, 157}}) {
+                           {"code 4: sideline y >= 158", 0.2, {0.2, 0, 0, 0.9, 0.99, 0.99, 0.1}, 285, 157},
+                           {"ends changed: team 0 pulls", 0.2, {0.2, 0.99, 0.99, 0.9, 0, 0, 0.9}, 75, NAN, true},
+                           {"ends changed: team 1 pulls", 0.7, {0.7, 0, 0, 0.9, 0.99, 0.99, 0.9}, 285, 41, true}}) {
         SCOPED_TRACE(c.name);
-        fresh(c.firstDraw);
+        fresh(c.firstDraw, c.endsChanged);
         const int receivers = other(m().possession);
         Roster::cell(m().roster.acc, 7 * m().possession) = 0;
         for (double d : c.draws)

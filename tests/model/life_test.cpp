@@ -72,6 +72,8 @@ TEST(NewGame, WhileAPassFliesStopsTheDiscAndLinesEveryoneUp)
     m.score = {3, 2};
     m.gameMinutes = 40;
     m.side = {1, 0};
+    m.loadPlayers(false);
+    ASSERT_EQ(m.player[0].file, "plVosb.gif");
     const std::string oldTitle = m.title;
     m.roster.setSpe(4, "17");
 
@@ -129,6 +131,9 @@ TEST(Reset, SwapsSidesAndTheScoringTeamPullsFromTheOtherEnd)
     EXPECT_EQ(m.discPos.y, 50);
     EXPECT_EQ(m.thrower, 3);
     EXPECT_EQ(m.stallCount, stall);
+
+    m.Reset(); // the next goal changes them back
+    EXPECT_EQ(m.side, (std::array<int, 2>{0, 1}));
 }
 
 TEST(Startup, LiningUpGivesNobodyTheDisc)

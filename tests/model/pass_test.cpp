@@ -13,16 +13,18 @@ namespace {
 
 constexpr int kWeak = -100; // hands and accuracy that keep a teammate out of the choice
 
-// Team 0 attacks toward larger x, team 1 toward smaller x. Every player
-// starts out of the way: team 0 in the corner at (0, 40), team 1 in the
-// opposite corner at (344, 142).
+// Team `right` attacks toward larger x: team 0 at first, team 1 once the ends
+// have changed. Every player starts out of the way: that team in the corner at
+// (0, 40), the other in the opposite corner at (344, 142).
 struct Field {
-    Field()
+    explicit Field(int right = 0)
     {
         random.push(0.2);
         sim = std::make_unique<SimMatch>(random);
+        if (right == 1)
+            m().swapSides();
         for (int i = 0; i < kPlayers; ++i)
-            place(i, teamOf(i) == 0 ? 0 : 344, teamOf(i) == 0 ? 40 : 142);
+            place(i, teamOf(i) == right ? 0 : 344, teamOf(i) == right ? 40 : 142);
     }
 
     Match& m() { return sim->match; }
@@ -105,21 +107,31 @@ TEST_F(Passing, WorkedExampleScoresSeventyPointFiveSevenOne)
     // 12, accuracy 16) 30 further toward larger x, his nearest opponent 14
     // away, random term 7: 9 + 12 + 20 + 8.571 + 14 + 0 + 7 = 70.571.
     // A competitor in slot 3 scores 20 + gain / 3.5 with gain 177 for a tie;
-    // just below it the receiver wins, just above it he loses.
-    for (const auto& [gain, expected] : std::vector<std::pair<double, int>>{{176.9, 1}, {177.1, 3}}) {
-        SCOPED_TRACE(testing::Message() << "competitor's gain " << gain);
-        Field fresh;
-        fresh.weaken(0);
-        fresh.place(4, 60, 60);
-        fresh.place(1, 90, 90);
-        fresh.rate(1, 12, 16);
-        fresh.place(7, 104, 90);
-        fresh.place(3, 60 + gain, 60);
-        fresh.rate(3, 0, 0);
-        fresh.hold(4);
-        ASSERT_FALSE(fresh.m().closeToH(4));
-        ASSERT_DOUBLE_EQ(fresh.m().playerNearby(1), 14);
-        EXPECT_EQ(fresh.choose({0, 0.65, 0, 0, 0, 0}), expected);
+    // just below it the receiver wins, just above it he loses. In the end zone
+    // he scores 10 more, and gain 142 ties.
+    struct Case {
+        double holderX, gain;
+        int expectedSlot;
+    };
+    for (const int right : {0, 1}) {
+        for (const Case& c : std::vector<Case>{{60, 176.9, 1}, {60, 177.1, 3}, {150, 141.9, 1}, {150, 142.1, 3}}) {
+            SCOPED_TRACE(testing::Message() << "team " << right << ", competitor's gain " << c.gain);
+            const int holder = playerOf(right, 4);
+            const int receiver = playerOf(right, 1);
+            const int competitor = playerOf(right, 3);
+            Field fresh(right);
+            fresh.weaken(right);
+            fresh.place(holder, c.holderX, 60);
+            fresh.place(receiver, c.holderX + 30, 90);
+            fresh.rate(receiver, 12, 16);
+            fresh.place(playerOf(other(right), 0), c.holderX + 44, 90);
+            fresh.place(competitor, c.holderX + c.gain, 60);
+            fresh.rate(competitor, 0, 0);
+            fresh.hold(holder);
+            ASSERT_FALSE(fresh.m().closeToH(holder));
+            ASSERT_DOUBLE_EQ(fresh.m().playerNearby(receiver), 14);
+            EXPECT_EQ(fresh.choose({0, 0.65, 0, 0, 0, 0}), playerOf(right, c.expectedSlot));
+        }
     }
 }
 
@@ -147,25 +159,21 @@ TEST_F(Passing, ThrowsFromSixtyOrOnceTheStallCountReachesTen)
 
 TEST_F(Passing, EqualBestScoresGoToTheLowerIndex)
 {
-    // Team 0 attacks toward larger x, team 1 toward smaller x; the two
-    // receivers stand level with each other, 140 downfield.
-    weaken(0);
-    place(4, 60, 60);
-    place(3, 200, 60);
-    place(5, 200, 120);
-    rate(3, 0, 0);
-    rate(5, 0, 0);
-    hold(4);
-    EXPECT_EQ(chooseWithoutLuck(), 3);
-
-    weaken(1);
-    place(11, 284, 60);
-    place(10, 144, 60);
-    place(12, 144, 120);
-    rate(10, 0, 0);
-    rate(12, 0, 0);
-    hold(11);
-    EXPECT_EQ(chooseWithoutLuck(), 10);
+    // The two receivers stand level with each other, 140 downfield.
+    for (const int right : {0, 1}) {
+        for (const int team : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "team " << team << ", team " << right << " attacks rightward");
+            Field fresh(right);
+            fresh.weaken(team);
+            fresh.place(playerOf(team, 4), team == right ? 60 : 284, 60);
+            for (const auto& [slot, y] : {std::pair{3, 60}, std::pair{5, 120}}) {
+                fresh.place(playerOf(team, slot), team == right ? 200 : 144, y);
+                fresh.rate(playerOf(team, slot), 0, 0);
+            }
+            fresh.hold(playerOf(team, 4));
+            EXPECT_EQ(fresh.chooseWithoutLuck(), playerOf(team, 3));
+        }
+    }
 }
 
 TEST_F(Passing, StalledHolderThrowsToHisBestTeammateEvenBelowZero)
@@ -256,17 +264,22 @@ TEST_F(Passing, IntimidatedByTwoOpponentsDownfieldNearerThanForty)
         int player;
         std::vector<Point> opponents;
         bool expected;
+        int right = 0; // the team that looks toward larger x
     };
-    // The player stands at (150, 90); team 0 looks toward larger x, team 1 toward smaller x.
+    // The player stands at (150, 90).
     const std::vector<Case> cases{
-        {5, {{180, 90}, {168, 114}}, true},  {5, {{180, 90}, {150, 120}}, false}, // the second one level with him
-        {5, {{180, 90}, {174, 122}}, false},                                      // the second one exactly 40 away
-        {5, {{180, 90}, {120, 90}}, false},                                       // the second one behind him
-        {2, {{180, 90}, {168, 114}}, false},                                      // a handler is never intimidated
-        {12, {{120, 90}, {132, 114}}, true}, {12, {{180, 90}, {168, 114}}, false},
+        {5, {{180, 90}, {168, 114}}, true},    // both close ahead
+        {5, {{180, 90}, {150, 120}}, false},   // the second one level with him
+        {5, {{180, 90}, {174, 122}}, false},   // the second one exactly 40 away
+        {5, {{180, 90}, {120, 90}}, false},    // the second one behind him
+        {2, {{180, 90}, {168, 114}}, false},   // a handler is never intimidated
+        {12, {{120, 90}, {132, 114}}, true},   // team 1 looks the other way
+        {12, {{180, 90}, {168, 114}}, false},  // both behind him
+        {5, {{120, 90}, {132, 114}}, true, 1}, // ends changed
+        {12, {{180, 90}, {168, 114}}, true, 1},
     };
     for (const Case& c : cases) {
-        Field fresh;
+        Field fresh(c.right);
         fresh.place(c.player, 150, 90);
         int opponent = c.player < 7 ? 7 : 0;
         for (const Point& at : c.opponents)
