@@ -37,14 +37,19 @@ wait_for "the dialog to get the keyboard back" has_keyboard "$dialog"
 
 # Delivered together with Alt+D, Enter can still reach the closed dialog and
 # bring its message; otherwise there is none to answer.
-gone_once_answered()
+opens_once_answered()
 {
-    find_window is_message && has_keyboard "$FOUND" && xdotool key Return
-    ! is_visible "$dialog" && ! find_window is_message
+    app_running || fail "the program ended: $(cat "$E2E_WORK/stderr")"
+    if find_window is_message; then
+        has_keyboard "$FOUND" && xdotool key Return
+    else
+        xdotool windowactivate "$MAIN" key ctrl+c
+    fi
+    find_window is_settings
 }
-xdotool key alt+d Return sleep 0.2
-wait_for "the dialog to close" gone_once_answered
-app_running || fail "the program ended: $(cat "$E2E_WORK/stderr")"
+xdotool key alt+d Return
+wait_for "Alt+D to close the dialog" not is_visible "$dialog"
+wait_for "the dialog to open again" opens_once_answered
 
 # Alt+F4 is the close box.
 open_dialog
